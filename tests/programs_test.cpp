@@ -1,0 +1,226 @@
+// What the two programs write, whatever surrounds them, and how they fail.
+// The expected bytes are the fixture files, written by hand.
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct Program {
+    const char* name;
+    const char* path;
+    const char* fixture;
+};
+
+const Program scalechart{"scalechart", SCALECHART_PATH, FIXTURE_DIR "/scalechart.out"};
+const Program greetline{"greetline", GREETLINE_PATH, FIXTURE_DIR "/greetline.out"};
+const auto both_programs = ::testing::Values(scalechart, greetline);
+
+std::string kind_name(StdoutKind kind)
+{
+    switch (kind) {
+    case StdoutKind::Pipe: return "Pipe";
+    case StdoutKind::File: return "File";
+    case StdoutKind::Terminal: return "Terminal";
+    case StdoutKind::FullDevice: return "FullDevice";
+    case StdoutKind::Closed: return "Closed";
+    case StdoutKind::BrokenPipe: return "BrokenPipe";
+    }
+    return "Unknown";
+}
+
+bool ends_with(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The fixtures stand for the programs' output, so check them against what is
+// known of that output independently of any run: sizes, lines, sample rows.
+TEST(Fixtures, TableHasItsDescribedShape)
+{
+    const std::string table = read_file(scalechart.fixture);
+    EXPECT_EQ(table.size(), 334U);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 23);
+    EXPECT_EQ(table.find('\r'), std::string::npos);
+    // One empty line after the heading, then the first row: 0 degrees.
+    EXPECT_EQ(table.rfind("Celsius to Fahrenheit conversion table\n\n     0  32.00\n", 0), 0U);
+    for (const char* row : {"\n    10  50.00\n", "\n    50 122.00\n", "\n   100 212.00\n", "\n   150 302.00\n"}) {
+        EXPECT_NE(table.find(row), std::string::npos) << row;
+    }
+    // The upper bound is inclusive, and nothing follows it.
+    EXPECT_TRUE(ends_with(table, "\n   200 392.00\n"));
+}
+
+TEST(Fixtures, GreetingEndsInQWithoutLineBreak)
+{
+    const std::string greeting = read_file(greetline.fixture);
+    EXPECT_EQ(greeting.size(), 13U);
+    EXPECT_EQ(greeting.rfind("Hello world!", 0), 0U);
+    EXPECT_TRUE(ends_with(greeting, "!q"));
+}
+
+using ProgramAndKind = std::tuple<Program, StdoutKind>;
+
+std::string program_and_kind_name(const ::testing::TestParamInfo<ProgramAndKind>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + kind_name(std::get<1>(info.param));
+}
+
+class SameBytes : public ::testing::TestWithParam<ProgramAndKind> {};
+
+TEST_P(SameBytes, OnEveryKindOfStdout)
+{
+    const auto& [program, kind] = GetParam();
+    RunOptions options;
+    options.stdout_kind = kind;
+    const RunResult result = run_program(program.path, options);
+    EXPECT_EQ(result.out, read_file(program.fixture));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SameBytes,
+                         ::testing::Combine(both_programs,
+                                            ::testing::Values(StdoutKind::Pipe, StdoutKind::File,
+                                                              StdoutKind::Terminal)),
+                         program_and_kind_name);
+
+// A locale whose decimal mark is a comma, built for the one test that needs it
+// so that the test does not depend on which locales the machine has installed.
+class CommaLocale {
+public:
+    CommaLocale()
+    {
+        std::string pattern = std::string(TEST_WORK_DIR) + "/locale-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "mkdtemp " << pattern;
+            return;
+        }
+        dir_ = pattern;
+        command_output("localedef -i de_DE -f UTF-8 '" + dir_ + "/de_DE.UTF-8' 2>&1");
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+    ~CommaLocale()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+struct Surroundings {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string standard_input;
+    bool empty_environment;
+    bool comma_locale;
+    const char* working_directory;
+};
+
+const Surroundings surroundings[] = {
+    {"OddArguments", {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}, "", false, false, ""},
+    {"DataOnStandardInput", {}, "100\n-40\n%s%n\n", false, false, ""},
+    {"EmptyEnvironment", {}, "", true, false, ""},
+    {"CommaDecimalLocale", {}, "", false, true, ""},
+    {"OtherWorkingDirectory", {}, "", false, false, "/"},
+};
+
+using ProgramAndSurroundings = std::tuple<Program, Surroundings>;
+
+class Ignores : public ::testing::TestWithParam<ProgramAndSurroundings> {};
+
+TEST_P(Ignores, WhatSurroundsIt)
+{
+    const auto& [program, around] = GetParam();
+    RunOptions options;
+    options.arguments = around.arguments;
+    options.standard_input = around.standard_input;
+    options.working_directory = around.working_directory;
+    if (around.empty_environment) {
+        options.environment = std::vector<std::string>{};
+    }
+    std::optional<CommaLocale> locale;
+    if (around.comma_locale) {
+        const std::string locpath = "LOCPATH=" + locale.emplace().dir();
+        // Make sure the locale is real: otherwise this case would prove nothing.
+        ASSERT_EQ(command_output(locpath + " LC_ALL=de_DE.UTF-8 locale decimal_point"), ",\n");
+        options.environment = std::vector<std::string>{locpath, "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
+    }
+    const RunResult result = run_program(program.path, options);
+    EXPECT_EQ(result.out, read_file(program.fixture));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Ignores, ::testing::Combine(both_programs, ::testing::ValuesIn(surroundings)),
+                         [](const ::testing::TestParamInfo<ProgramAndSurroundings>& case_info) {
+                             return std::string(std::get<0>(case_info.param).name) + "_" +
+                                    std::get<1>(case_info.param).name;
+                         });
+
+struct WriteFailure {
+    StdoutKind kind;
+    const char* message; // the system's text for the error
+};
+
+using ProgramAndFailure = std::tuple<Program, WriteFailure>;
+
+class WriteError : public ::testing::TestWithParam<ProgramAndFailure> {};
+
+TEST_P(WriteError, IsReportedWithFailingStatus)
+{
+    const auto& [program, failure] = GetParam();
+    RunOptions options;
+    options.stdout_kind = failure.kind;
+    const RunResult result = run_program(program.path, options);
+    EXPECT_EQ(result.err, std::string(program.name) + ": write error: " + failure.message + "\n");
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WriteError,
+                         ::testing::Combine(both_programs,
+                                            ::testing::Values(
+                                                WriteFailure{StdoutKind::FullDevice, "No space left on device"},
+                                                WriteFailure{StdoutKind::Closed, "Bad file descriptor"},
+                                                WriteFailure{StdoutKind::BrokenPipe, "Broken pipe"})),
+                         [](const ::testing::TestParamInfo<ProgramAndFailure>& case_info) {
+                             return std::string(std::get<0>(case_info.param).name) + "_" +
+                                    kind_name(std::get<1>(case_info.param).kind);
+                         });
+
+class LinkHygiene : public ::testing::TestWithParam<Program> {};
+
+TEST_P(LinkHygiene, NeedsOnlyTheCLibrary)
+{
+    std::istringstream dynamic(command_output(std::string("readelf -d '") + GetParam().path + "'"));
+    std::vector<std::string> needed;
+    for (std::string line; std::getline(dynamic, line);) {
+        const auto open = line.find("(NEEDED)");
+        if (open != std::string::npos) {
+            const auto begin = line.find('[', open);
+            const auto end = line.find(']', begin);
+            needed.push_back(line.substr(begin + 1, end - begin - 1));
+        }
+    }
+    EXPECT_EQ(needed, std::vector<std::string>{"libc.so.6"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinkHygiene, both_programs,
+                         [](const ::testing::TestParamInfo<Program>& case_info) { return case_info.param.name; });
+
+} // namespace

@@ -1,0 +1,248 @@
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// A file descriptor that is closed when it goes out of scope.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+    int get() const { return fd_; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+void make_pipe(Fd& read_end, Fd& write_end)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
+    }
+    read_end.reset(fds[0]);
+    write_end.reset(fds[1]);
+}
+
+// A pseudo-terminal whose slave side passes bytes through unchanged.
+void make_raw_terminal(Fd& master, Fd& slave)
+{
+    master.reset(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (master.get() < 0 || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0) {
+        throw std::runtime_error(std::string("pseudo-terminal: ") + std::strerror(errno));
+    }
+    const char* slave_name = ::ptsname(master.get());
+    if (slave_name == nullptr) {
+        throw std::runtime_error(std::string("ptsname: ") + std::strerror(errno));
+    }
+    slave.reset(::open(slave_name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    termios settings{};
+    if (slave.get() < 0 || ::tcgetattr(slave.get(), &settings) != 0) {
+        throw std::runtime_error(std::string("terminal: ") + std::strerror(errno));
+    }
+    ::cfmakeraw(&settings);
+    if (::tcsetattr(slave.get(), TCSANOW, &settings) != 0) {
+        throw std::runtime_error(std::string("tcsetattr: ") + std::strerror(errno));
+    }
+}
+
+// Reads both descriptors until each reports its end. A pseudo-terminal's
+// master reports the end as EIO once the last slave descriptor is closed.
+void drain(Fd& out_fd, std::string& out, Fd& err_fd, std::string& err)
+{
+    while (out_fd.get() >= 0 || err_fd.get() >= 0) {
+        pollfd fds[2] = {{out_fd.get(), POLLIN, 0}, {err_fd.get(), POLLIN, 0}};
+        const int ready = ::poll(fds, 2, 10000);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            throw std::runtime_error("the program did not finish its output within 10 s");
+        }
+        Fd* sources[2] = {&out_fd, &err_fd};
+        std::string* sinks[2] = {&out, &err};
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t count = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (count > 0) {
+                sinks[i]->append(buffer, static_cast<std::size_t>(count));
+            } else if (count == 0 || errno != EINTR) {
+                sources[i]->reset();
+            }
+        }
+    }
+}
+
+} // namespace
+
+RunResult run_program(const std::string& path, const RunOptions& options)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& argument : options.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    std::vector<char*> envp;
+    if (options.environment) {
+        for (const std::string& entry : *options.environment) {
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        }
+        envp.push_back(nullptr);
+    }
+    char* const* environment = options.environment ? envp.data() : environ;
+
+    Fd in_read, in_write, err_read, err_write, out_read, out_write;
+    make_pipe(in_read, in_write);
+    make_pipe(err_read, err_write);
+
+    std::string out_file;
+    switch (options.stdout_kind) {
+    case StdoutKind::Pipe:
+        make_pipe(out_read, out_write);
+        break;
+    case StdoutKind::BrokenPipe:
+        make_pipe(out_read, out_write);
+        out_read.reset();
+        break;
+    case StdoutKind::File: {
+        const char* tmpdir = std::getenv("TMPDIR");
+        std::string name = std::string(tmpdir != nullptr ? tmpdir : "/tmp") + "/stdout-XXXXXX";
+        out_write.reset(::mkostemp(name.data(), O_CLOEXEC));
+        if (out_write.get() < 0) {
+            throw std::runtime_error(std::string("mkostemp: ") + std::strerror(errno));
+        }
+        out_file = name;
+        break;
+    }
+    case StdoutKind::Terminal:
+        make_raw_terminal(out_read, out_write);
+        break;
+    case StdoutKind::FullDevice:
+        out_write.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+        if (out_write.get() < 0) {
+            throw std::runtime_error(std::string("/dev/full: ") + std::strerror(errno));
+        }
+        break;
+    case StdoutKind::Closed:
+        break;
+    }
+
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to exec.
+        if (options.stdout_kind == StdoutKind::BrokenPipe) {
+            ::signal(SIGPIPE, SIG_IGN); // an ignored signal stays ignored across exec
+        }
+        ::dup2(in_read.get(), STDIN_FILENO);
+        ::dup2(err_write.get(), STDERR_FILENO);
+        if (out_write.get() >= 0) {
+            ::dup2(out_write.get(), STDOUT_FILENO);
+        } else {
+            ::close(STDOUT_FILENO);
+        }
+        if (!options.working_directory.empty() && ::chdir(options.working_directory.c_str()) != 0) {
+            ::_exit(126);
+        }
+        ::execve(path.c_str(), argv.data(), environment);
+        ::_exit(127);
+    }
+
+    // The child holds its own copies; the ends left open here are ours to read.
+    in_read.reset();
+    err_write.reset();
+    out_write.reset();
+
+    // What a test gives as input is small enough to fit the pipe at once.
+    std::size_t written = 0;
+    while (written < options.standard_input.size()) {
+        const ssize_t count = ::write(in_write.get(), options.standard_input.data() + written,
+                                      options.standard_input.size() - written);
+        if (count < 0) {
+            break; // the program closed its input without reading it; that is its right
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    in_write.reset();
+
+    RunResult result;
+    drain(out_read, result.out, err_read, result.err);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) {
+        result.exit_status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+
+    if (!out_file.empty()) {
+        result.out = read_file(out_file);
+        ::unlink(out_file.c_str());
+    }
+    return result;
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ADD_FAILURE() << "cannot read " << path;
+        return {};
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+std::string command_output(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return output;
+    }
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.append(buffer, count);
+    }
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(status, 0) << command;
+    return output;
+}

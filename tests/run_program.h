@@ -1,0 +1,39 @@
+// Starts a built program with a chosen standard output and collects what it
+// wrote, what it said on standard error and how it ended.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class StdoutKind {
+    Pipe,       // a pipe the test reads
+    File,       // a regular file, read back after the program ends
+    Terminal,   // a pseudo-terminal in raw mode, so the bytes are the program's own
+    FullDevice, // /dev/full: every write fails with ENOSPC
+    Closed,     // no file descriptor 1 at all
+    BrokenPipe, // a pipe with no reader, SIGPIPE ignored: writes fail with EPIPE
+};
+
+struct RunOptions {
+    StdoutKind stdout_kind = StdoutKind::Pipe;
+    std::vector<std::string> arguments;              // after argv[0]
+    std::optional<std::vector<std::string>> environment; // unset: the test's own
+    std::string standard_input;                      // written to a pipe, then closed
+    std::string working_directory;                   // empty: the test's own
+};
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int exit_status = -1; // the status from exit(), or -1 when a signal ended it
+    int signal = 0;       // the signal that ended it, or 0
+};
+
+RunResult run_program(const std::string& path, const RunOptions& options = {});
+
+// The whole contents of a file; fails the calling test when it cannot be read.
+std::string read_file(const std::string& path);
+
+// What a shell command writes to standard output.
+std::string command_output(const std::string& command);
