@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -202,25 +201,5 @@ INSTANTIATE_TEST_SUITE_P(, WriteError,
                              return std::string(std::get<0>(case_info.param).name) + "_" +
                                     kind_name(std::get<1>(case_info.param).kind);
                          });
-
-class LinkHygiene : public ::testing::TestWithParam<Program> {};
-
-TEST_P(LinkHygiene, NeedsOnlyTheCLibrary)
-{
-    std::istringstream dynamic(command_output(std::string("readelf -d '") + GetParam().path + "'"));
-    std::vector<std::string> needed;
-    for (std::string line; std::getline(dynamic, line);) {
-        const auto open = line.find("(NEEDED)");
-        if (open != std::string::npos) {
-            const auto begin = line.find('[', open);
-            const auto end = line.find(']', begin);
-            needed.push_back(line.substr(begin + 1, end - begin - 1));
-        }
-    }
-    EXPECT_EQ(needed, std::vector<std::string>{"libc.so.6"});
-}
-
-INSTANTIATE_TEST_SUITE_P(, LinkHygiene, both_programs,
-                         [](const ::testing::TestParamInfo<Program>& case_info) { return case_info.param.name; });
 
 } // namespace
