@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch tree, either with `cmake --install` or by
+# unpacking the Debian package that cpack makes, and checks what landed there:
+# the programs and their manual pages, and programs that run from there.
+#   check_installed.sh install|package BUILD_DIR FIXTURE_DIR WORK_DIR
+set -euo pipefail
+mode=$1 build=$2 fixtures=$3 work=$4
+
+rm -rf "$work"
+mkdir -p "$work"
+case $mode in
+install)
+    cmake --install "$build" --prefix "$work/prefix" >/dev/null
+    prefix=$work/prefix
+    ;;
+package)
+    (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
+    debs=("$work"/*.deb)
+    [ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
+    deb=${debs[0]}
+    fields=$(dpkg-deb --field "$deb")
+    echo "$fields"
+    grep -qx 'Package: scalechart-greetline' <<<"$fields" || { echo "wrong package name"; exit 1; }
+    grep -qE '^Version: [0-9]+\.[0-9]+\.[0-9]+$' <<<"$fields" || { echo "no version"; exit 1; }
+    grep -qE '^Depends: .*\blibc6 \(>= [0-9.]+\)' <<<"$fields" || { echo "no versioned libc6 dependency"; exit 1; }
+    grep -q '^Description: .\+' <<<"$fields" || { echo "no description"; exit 1; }
+    dpkg-deb --extract "$deb" "$work/root"
+    prefix=$work/root/usr
+    ;;
+*)
+    echo "unknown mode: $mode"
+    exit 2
+    ;;
+esac
+
+status=0
+for file in bin/scalechart bin/greetline share/man/man1/scalechart.1 share/man/man1/greetline.1; do
+    [ -f "$prefix/$file" ] || { echo "missing: $file"; status=1; }
+done
+for program in scalechart greetline; do
+    if ! "$prefix/bin/$program" | cmp - "$fixtures/$program.out"; then
+        echo "$program from the installed tree writes the wrong bytes"
+        status=1
+    fi
+done
+exit $status
