@@ -12,7 +12,8 @@ int main()
     // flush is where a write error shows.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         const int error = errno;
-        std::fprintf(stderr, "greetline: write error: %s\n", std::strerror(error));
+        // If standard error fails as well, the status still tells.
+        (void)std::fprintf(stderr, "greetline: write error: %s\n", std::strerror(error));
         return 1;
     }
     return 0;

@@ -26,7 +26,8 @@ int main()
     // whether any of it failed to reach its destination.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         const int error = errno;
-        std::fprintf(stderr, "scalechart: write error: %s\n", std::strerror(error));
+        // If standard error fails as well, the status still tells.
+        (void)std::fprintf(stderr, "scalechart: write error: %s\n", std::strerror(error));
         return 1;
     }
     return 0;

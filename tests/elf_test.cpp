@@ -93,7 +93,8 @@ class Hardening : public ::testing::TestWithParam<Built> {};
 TEST_P(Hardening, IsPositionIndependent)
 {
     EXPECT_NE(line_with(readelf_lines("-h", GetParam().program), "Type:").find("DYN"), std::string::npos);
-    EXPECT_NE(line_with(readelf_lines("-d", GetParam().program), "(FLAGS_1)").find(" PIE"), std::string::npos);
+    EXPECT_NE(line_with(readelf_lines("-d", GetParam().program), "(FLAGS_1)").find(" PIE"),
+              std::string::npos);
 }
 
 TEST_P(Hardening, HasReadOnlyRelocationsBoundAtStart)
@@ -107,7 +108,8 @@ TEST_P(Hardening, HasReadOnlyRelocationsBoundAtStart)
 TEST_P(Hardening, HasNoExecutableStack)
 {
     // GNU_STACK Offset VirtAddr PhysAddr FileSiz MemSiz Flags Align
-    const std::vector<std::string> fields = words(line_with(readelf_lines("-l", GetParam().program), "GNU_STACK"));
+    const std::vector<std::string> fields =
+        words(line_with(readelf_lines("-l", GetParam().program), "GNU_STACK"));
     ASSERT_EQ(fields.size(), 8U) << "no GNU_STACK header";
     EXPECT_EQ(fields[6], "RW");
 }

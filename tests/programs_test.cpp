@@ -52,7 +52,8 @@ TEST(Fixtures, TableHasItsDescribedShape)
     EXPECT_EQ(table.find('\r'), std::string::npos);
     // One empty line after the heading, then the first row: 0 degrees.
     EXPECT_EQ(table.rfind("Celsius to Fahrenheit conversion table\n\n     0  32.00\n", 0), 0U);
-    for (const char* row : {"\n    10  50.00\n", "\n    50 122.00\n", "\n   100 212.00\n", "\n   150 302.00\n"}) {
+    for (const char* row :
+         {"\n    10  50.00\n", "\n    50 122.00\n", "\n   100 212.00\n", "\n   150 302.00\n"}) {
         EXPECT_NE(table.find(row), std::string::npos) << row;
     }
     // The upper bound is inclusive, and nothing follows it.
@@ -191,15 +192,15 @@ TEST_P(WriteError, IsReportedWithFailingStatus)
     EXPECT_EQ(result.exit_status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WriteError,
-                         ::testing::Combine(both_programs,
-                                            ::testing::Values(
-                                                WriteFailure{StdoutKind::FullDevice, "No space left on device"},
-                                                WriteFailure{StdoutKind::Closed, "Bad file descriptor"},
-                                                WriteFailure{StdoutKind::BrokenPipe, "Broken pipe"})),
-                         [](const ::testing::TestParamInfo<ProgramAndFailure>& case_info) {
-                             return std::string(std::get<0>(case_info.param).name) + "_" +
-                                    kind_name(std::get<1>(case_info.param).kind);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , WriteError,
+    ::testing::Combine(both_programs,
+                       ::testing::Values(WriteFailure{StdoutKind::FullDevice, "No space left on device"},
+                                         WriteFailure{StdoutKind::Closed, "Bad file descriptor"},
+                                         WriteFailure{StdoutKind::BrokenPipe, "Broken pipe"})),
+    [](const ::testing::TestParamInfo<ProgramAndFailure>& case_info) {
+        return std::string(std::get<0>(case_info.param).name) + "_" +
+               kind_name(std::get<1>(case_info.param).kind);
+    });
 
 } // namespace

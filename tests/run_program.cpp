@@ -128,9 +128,7 @@ RunResult run_program(const std::string& path, const RunOptions& options)
 
     std::string out_file;
     switch (options.stdout_kind) {
-    case StdoutKind::Pipe:
-        make_pipe(out_read, out_write);
-        break;
+    case StdoutKind::Pipe: make_pipe(out_read, out_write); break;
     case StdoutKind::BrokenPipe:
         make_pipe(out_read, out_write);
         out_read.reset();
@@ -145,17 +143,14 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         out_file = name;
         break;
     }
-    case StdoutKind::Terminal:
-        make_raw_terminal(out_read, out_write);
-        break;
+    case StdoutKind::Terminal: make_raw_terminal(out_read, out_write); break;
     case StdoutKind::FullDevice:
         out_write.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
         if (out_write.get() < 0) {
             throw std::runtime_error(std::string("/dev/full: ") + std::strerror(errno));
         }
         break;
-    case StdoutKind::Closed:
-        break;
+    case StdoutKind::Closed: break;
     }
 
     const pid_t pid = ::fork();

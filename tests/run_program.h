@@ -17,10 +17,10 @@ enum class StdoutKind {
 
 struct RunOptions {
     StdoutKind stdout_kind = StdoutKind::Pipe;
-    std::vector<std::string> arguments;              // after argv[0]
+    std::vector<std::string> arguments;                  // after argv[0]
     std::optional<std::vector<std::string>> environment; // unset: the test's own
-    std::string standard_input;                      // written to a pipe, then closed
-    std::string working_directory;                   // empty: the test's own
+    std::string standard_input;                          // written to a pipe, then closed
+    std::string working_directory;                       // empty: the test's own
 };
 
 struct RunResult {
