@@ -24,7 +24,7 @@ const Program scalechart{"scalechart", SCALECHART_PATH, FIXTURE_DIR "/scalechart
 const Program greetline{"greetline", GREETLINE_PATH, FIXTURE_DIR "/greetline.out"};
 const auto both_programs = ::testing::Values(scalechart, greetline);
 
-std::string kind_name(StdoutKind kind)
+std::string case_name(StdoutKind kind)
 {
     switch (kind) {
     case StdoutKind::Pipe: return "Pipe";
@@ -68,12 +68,14 @@ TEST(Fixtures, GreetingEndsInQWithoutLineBreak)
     EXPECT_TRUE(ends_with(greeting, "!q"));
 }
 
-using ProgramAndKind = std::tuple<Program, StdoutKind>;
-
-std::string program_and_kind_name(const ::testing::TestParamInfo<ProgramAndKind>& info)
+// Every table below pairs a program with a case: the test is named after both.
+template <typename Case>
+std::string program_and_case_name(const ::testing::TestParamInfo<std::tuple<Program, Case>>& info)
 {
-    return std::string(std::get<0>(info.param).name) + "_" + kind_name(std::get<1>(info.param));
+    return std::string(std::get<0>(info.param).name) + "_" + case_name(std::get<1>(info.param));
 }
+
+using ProgramAndKind = std::tuple<Program, StdoutKind>;
 
 class SameBytes : public ::testing::TestWithParam<ProgramAndKind> {};
 
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(, SameBytes,
                          ::testing::Combine(both_programs,
                                             ::testing::Values(StdoutKind::Pipe, StdoutKind::File,
                                                               StdoutKind::Terminal)),
-                         program_and_kind_name);
+                         program_and_case_name<StdoutKind>);
 
 // A locale whose decimal mark is a comma, built for the one test that needs it
 // so that the test does not depend on which locales the machine has installed.
@@ -131,6 +133,11 @@ struct Surroundings {
     const char* working_directory;
 };
 
+std::string case_name(const Surroundings& around)
+{
+    return around.name;
+}
+
 const Surroundings surroundings[] = {
     {"OddArguments", {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}, "", false, false, ""},
     {"DataOnStandardInput", {}, "100\n-40\n%s%n\n", false, false, ""},
@@ -167,15 +174,17 @@ TEST_P(Ignores, WhatSurroundsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Ignores, ::testing::Combine(both_programs, ::testing::ValuesIn(surroundings)),
-                         [](const ::testing::TestParamInfo<ProgramAndSurroundings>& case_info) {
-                             return std::string(std::get<0>(case_info.param).name) + "_" +
-                                    std::get<1>(case_info.param).name;
-                         });
+                         program_and_case_name<Surroundings>);
 
 struct WriteFailure {
     StdoutKind kind;
     const char* message; // the system's text for the error
 };
+
+std::string case_name(const WriteFailure& failure)
+{
+    return case_name(failure.kind);
+}
 
 using ProgramAndFailure = std::tuple<Program, WriteFailure>;
 
@@ -198,9 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(WriteFailure{StdoutKind::FullDevice, "No space left on device"},
                                          WriteFailure{StdoutKind::Closed, "Bad file descriptor"},
                                          WriteFailure{StdoutKind::BrokenPipe, "Broken pipe"})),
-    [](const ::testing::TestParamInfo<ProgramAndFailure>& case_info) {
-        return std::string(std::get<0>(case_info.param).name) + "_" +
-               kind_name(std::get<1>(case_info.param).kind);
-    });
+    program_and_case_name<WriteFailure>);
 
 } // namespace
