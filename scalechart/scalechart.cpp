@@ -9,6 +9,8 @@ int main()
     const float lower = 0.0F;
     const float upper = 200.0F;
     const float step = 10.0F;
+    const double factor = 1.8;
+    const double offset = 32.0;
 
     std::puts("Celsius to Fahrenheit conversion table\n");
 
@@ -17,7 +19,7 @@ int main()
     float celsius = lower;
     while (celsius <= upper) {
         // Worked in double, then rounded once to float.
-        const float fahrenheit = static_cast<float>(1.8 * static_cast<double>(celsius) + 32.0);
+        const float fahrenheit = static_cast<float>((factor * static_cast<double>(celsius)) + offset);
         std::printf("%6.0f %6.2f\n", static_cast<double>(celsius), static_cast<double>(fahrenheit));
         celsius += step;
     }

@@ -241,3 +241,13 @@ std::string command_output(const std::string& command)
     EXPECT_EQ(status, 0) << command;
     return output;
 }
+
+std::vector<std::string> readelf_lines(const std::string& options, const std::string& path)
+{
+    std::istringstream output(command_output("readelf -W " + options + " '" + path + "'"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(output, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}

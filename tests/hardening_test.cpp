@@ -1,5 +1,5 @@
-// What the built programs are made of: the libraries they load and the
-// protections a hardened build leaves in them, read back with readelf.
+// The protections that a hardened build of ours leaves in the programs, read
+// back with readelf. Only what this build was asked to add is compiled in.
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +25,6 @@ std::string name_of(const ::testing::TestParamInfo<Built>& case_info)
     return case_info.param.name;
 }
 
-std::vector<std::string> readelf_lines(const std::string& options, const std::string& path)
-{
-    std::istringstream output(command_output("readelf -W " + options + " '" + path + "'"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(output, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<std::string> words(const std::string& line)
 {
     std::istringstream stream(line);
@@ -55,38 +45,6 @@ std::string line_with(const std::vector<std::string>& lines, const std::string& 
     }
     return "";
 }
-
-// The names of the dynamic symbols, without their version suffixes.
-std::set<std::string> dynamic_symbols(const std::string& path)
-{
-    std::set<std::string> names;
-    for (const std::string& line : readelf_lines("--dyn-syms", path)) {
-        const std::vector<std::string> fields = words(line);
-        // Num: Value Size Type Bind Vis Ndx Name@Version (VersionIndex)
-        if (fields.size() >= 8 && fields[0].back() == ':') {
-            names.insert(fields[7].substr(0, fields[7].find('@')));
-        }
-    }
-    return names;
-}
-
-class LinkHygiene : public ::testing::TestWithParam<Built> {};
-
-TEST_P(LinkHygiene, NeedsOnlyTheCLibrary)
-{
-    std::vector<std::string> needed;
-    for (const std::string& line : readelf_lines("-d", GetParam().program)) {
-        const auto marker = line.find("(NEEDED)");
-        if (marker != std::string::npos) {
-            const auto begin = line.find('[', marker);
-            const auto end = line.find(']', begin);
-            needed.push_back(line.substr(begin + 1, end - begin - 1));
-        }
-    }
-    EXPECT_EQ(needed, std::vector<std::string>{"libc.so.6"});
-}
-
-INSTANTIATE_TEST_SUITE_P(, LinkHygiene, both_programs, name_of);
 
 class Hardening : public ::testing::TestWithParam<Built> {};
 
@@ -114,6 +72,7 @@ TEST_P(Hardening, HasNoExecutableStack)
     EXPECT_EQ(fields[6], "RW");
 }
 
+#if PROTECTS_CONTROL_FLOW
 TEST_P(Hardening, IsBuiltForControlFlowProtection)
 {
     // The C library's start-up files carry no such note, so the linked program
@@ -121,39 +80,33 @@ TEST_P(Hardening, IsBuiltForControlFlowProtection)
     EXPECT_NE(line_with(readelf_lines("-n", GetParam().object), "x86 feature:").find("IBT, SHSTK"),
               std::string::npos);
 }
+#endif
+
+#if CALLS_CHECKED_PRINTF
+// The names of the dynamic symbols, without their version suffixes.
+std::set<std::string> dynamic_symbols(const std::string& path)
+{
+    std::set<std::string> names;
+    for (const std::string& line : readelf_lines("--dyn-syms", path)) {
+        const std::vector<std::string> fields = words(line);
+        // Num: Value Size Type Bind Vis Ndx Name@Version (VersionIndex)
+        if (fields.size() >= 8 && fields[0].back() == ':') {
+            names.insert(fields[7].substr(0, fields[7].find('@')));
+        }
+    }
+    return names;
+}
 
 TEST_P(Hardening, CallsTheCheckedPrintf)
 {
-    if (!BUILD_FORTIFIED) {
-        GTEST_SKIP() << "a debug build goes without fortification";
-    }
-    if (std::string(COMPILER_ID) != "GNU") {
-        GTEST_SKIP() << "only g++ has checked variants of printf with this C library";
-    }
     const std::set<std::string> symbols = dynamic_symbols(GetParam().program);
     EXPECT_EQ(symbols.count("__printf_chk"), 1U);
     EXPECT_EQ(symbols.count("__fprintf_chk"), 1U);
     EXPECT_EQ(symbols.count("printf"), 0U);
     EXPECT_EQ(symbols.count("fprintf"), 0U);
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(, Hardening, both_programs, name_of);
-
-TEST(HardeningProbe, GuardsItsStackBuffer)
-{
-    EXPECT_EQ(dynamic_symbols(HARDENING_PROBE_PATH).count("__stack_chk_fail"), 1U);
-}
-
-TEST(HardeningProbe, CallsTheCheckedMemcpy)
-{
-    if (!BUILD_FORTIFIED) {
-        GTEST_SKIP() << "a debug build goes without fortification";
-    }
-    if (std::string(COMPILER_ID) == "GNU") {
-        GTEST_SKIP() << "g++ proves this copy in bounds and calls memcpy itself; "
-                        "its checked printf shows fortification instead";
-    }
-    EXPECT_EQ(dynamic_symbols(HARDENING_PROBE_PATH).count("__memcpy_chk"), 1U);
-}
 
 } // namespace
