@@ -25,8 +25,11 @@ int main()
     }
 
     // The table is written in full first; only then is the stream asked
-    // whether any of it failed to reach its destination.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    // whether any of it failed. Closing standard output here, rather than
+    // leaving it to exit, also hears an error that the file system reports
+    // only at close, as network file systems and quotas can.
+    const bool written = std::ferror(stdout) == 0;
+    if (std::fclose(stdout) != 0 || !written) {
         const int error = errno;
         // If standard error fails as well, the status still tells.
         (void)std::fprintf(stderr, "scalechart: write error: %s\n", std::strerror(error));

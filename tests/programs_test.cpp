@@ -33,6 +33,8 @@ std::string case_name(StdoutKind kind)
     case StdoutKind::FullDevice: return "FullDevice";
     case StdoutKind::Closed: return "Closed";
     case StdoutKind::BrokenPipe: return "BrokenPipe";
+    case StdoutKind::HungUpTerminal: return "HungUpTerminal";
+    case StdoutKind::FullNonBlockingPipe: return "FullNonBlockingPipe";
     }
     return "Unknown";
 }
@@ -140,6 +142,7 @@ std::string case_name(const Surroundings& around)
 
 const Surroundings surroundings[] = {
     {"OddArguments", {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}, "", false, false, ""},
+    {"OneNumberArgument", {"100"}, "", false, false, ""},
     {"DataOnStandardInput", {}, "100\n-40\n%s%n\n", false, false, ""},
     {"EmptyEnvironment", {}, "", true, false, ""},
     {"CommaDecimalLocale", {}, "", false, true, ""},
@@ -177,13 +180,15 @@ INSTANTIATE_TEST_SUITE_P(, Ignores, ::testing::Combine(both_programs, ::testing:
                          program_and_case_name<Surroundings>);
 
 struct WriteFailure {
+    const char* name;
     StdoutKind kind;
-    const char* message; // the system's text for the error
+    const char* message; // the system's text for the error, or nullptr where standard error fails too
+    bool close_of_stdout_fails;
 };
 
 std::string case_name(const WriteFailure& failure)
 {
-    return case_name(failure.kind);
+    return failure.name;
 }
 
 using ProgramAndFailure = std::tuple<Program, WriteFailure>;
@@ -195,18 +200,45 @@ TEST_P(WriteError, IsReportedWithFailingStatus)
     const auto& [program, failure] = GetParam();
     RunOptions options;
     options.stdout_kind = failure.kind;
+    options.stderr_on_full_device = failure.message == nullptr;
+    options.close_of_stdout_fails = failure.close_of_stdout_fails;
     const RunResult result = run_program(program.path, options);
-    EXPECT_EQ(result.err, std::string(program.name) + ": write error: " + failure.message + "\n");
+    if (failure.message != nullptr) {
+        EXPECT_EQ(result.err, std::string(program.name) + ": write error: " + failure.message + "\n");
+    }
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , WriteError,
-    ::testing::Combine(both_programs,
-                       ::testing::Values(WriteFailure{StdoutKind::FullDevice, "No space left on device"},
-                                         WriteFailure{StdoutKind::Closed, "Bad file descriptor"},
-                                         WriteFailure{StdoutKind::BrokenPipe, "Broken pipe"})),
+    ::testing::Combine(
+        both_programs,
+        ::testing::Values(
+            WriteFailure{"FullDevice", StdoutKind::FullDevice, "No space left on device", false},
+            WriteFailure{"Closed", StdoutKind::Closed, "Bad file descriptor", false},
+            WriteFailure{"BrokenPipe", StdoutKind::BrokenPipe, "Broken pipe", false},
+            WriteFailure{"HungUpTerminal", StdoutKind::HungUpTerminal, "Input/output error", false},
+            WriteFailure{"FullNonBlockingPipe", StdoutKind::FullNonBlockingPipe,
+                         "Resource temporarily unavailable", false},
+            // Every write succeeds; the error comes only when the pipe is closed.
+            WriteFailure{"ErrorAtClose", StdoutKind::Pipe, "Input/output error", true},
+            // Nowhere to say it: the status alone tells.
+            WriteFailure{"StdoutAndStderrOnFullDevice", StdoutKind::FullDevice, nullptr, false})),
     program_and_case_name<WriteFailure>);
+
+// A disk or quota that fills inside the table: what fits is written, in
+// order, and the program still reports the rest as lost.
+TEST(WriteErrorInsideTheTable, FileSizeLimitOf200Bytes)
+{
+    RunOptions options;
+    options.stdout_kind = StdoutKind::File;
+    options.file_size_limit = 200;
+    const RunResult result = run_program(scalechart.path, options);
+    EXPECT_EQ(result.out, read_file(scalechart.fixture).substr(0, 200));
+    EXPECT_EQ(result.err, "scalechart: write error: File too large\n");
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 1);
+}
 
 } // namespace

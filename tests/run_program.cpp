@@ -4,13 +4,19 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -28,6 +34,12 @@ public:
     Fd& operator=(const Fd&) = delete;
     ~Fd() { reset(); }
     int get() const { return fd_; }
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     void reset(int fd = -1)
     {
         if (fd_ >= 0) {
@@ -72,6 +84,45 @@ void make_raw_terminal(Fd& master, Fd& slave)
     }
 }
 
+// Fills a pipe whose write end does not block, until it takes no more.
+void fill_pipe(int write_end)
+{
+    const int flags = ::fcntl(write_end, F_GETFL);
+    if (flags < 0 || ::fcntl(write_end, F_SETFL, flags | O_NONBLOCK) != 0) {
+        throw std::runtime_error(std::string("fcntl: ") + std::strerror(errno));
+    }
+    const char block[4096] = {};
+    while (::write(write_end, block, sizeof block) > 0) {
+    }
+    const int error = errno;
+    if (error != EAGAIN) {
+        throw std::runtime_error(std::string("filling a pipe: ") + std::strerror(error));
+    }
+}
+
+#if defined(__x86_64__)
+constexpr std::uint32_t audit_arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t audit_arch = AUDIT_ARCH_AARCH64;
+#endif
+
+// A seccomp filter under which close(1) fails with EIO and every other call
+// goes through: the error a file system may report only when the file is
+// closed, made at the kernel boundary, where the C library's own internal
+// calls meet it too.
+sock_filter close_of_stdout_fails_filter[] = {
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, audit_arch, 1, 0),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_close, 0, 3),
+    // The low half of the first argument, on these little-endian machines.
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 0, 1),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+};
+
 // Reads both descriptors until each reports its end. A pseudo-terminal's
 // master reports the end as EIO once the last slave descriptor is closed.
 void drain(Fd& out_fd, std::string& out, Fd& err_fd, std::string& err)
@@ -107,6 +158,9 @@ void drain(Fd& out_fd, std::string& out, Fd& err_fd, std::string& err)
 RunResult run_program(const std::string& path, const RunOptions& options)
 {
     std::vector<char*> argv;
+    for (const std::string& word : options.wrapper) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& argument : options.arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -122,9 +176,20 @@ RunResult run_program(const std::string& path, const RunOptions& options)
     }
     char* const* environment = options.environment ? envp.data() : environ;
 
+    const std::string& executable = options.wrapper.empty() ? path : options.wrapper.front();
+    sock_fprog close_filter{static_cast<unsigned short>(std::size(close_of_stdout_fails_filter)),
+                            close_of_stdout_fails_filter};
+
     Fd in_read, in_write, err_read, err_write, out_read, out_write;
     make_pipe(in_read, in_write);
-    make_pipe(err_read, err_write);
+    if (options.stderr_on_full_device) {
+        err_write.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+        if (err_write.get() < 0) {
+            throw std::runtime_error(std::string("/dev/full: ") + std::strerror(errno));
+        }
+    } else {
+        make_pipe(err_read, err_write);
+    }
 
     std::string out_file;
     switch (options.stdout_kind) {
@@ -144,6 +209,14 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         break;
     }
     case StdoutKind::Terminal: make_raw_terminal(out_read, out_write); break;
+    case StdoutKind::HungUpTerminal:
+        make_raw_terminal(out_read, out_write);
+        out_read.reset();
+        break;
+    case StdoutKind::FullNonBlockingPipe:
+        make_pipe(out_read, out_write);
+        fill_pipe(out_write.get());
+        break;
     case StdoutKind::FullDevice:
         out_write.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
         if (out_write.get() < 0) {
@@ -158,9 +231,15 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     }
     if (pid == 0) {
-        // Only async-signal-safe calls from here to exec.
-        if (options.stdout_kind == StdoutKind::BrokenPipe) {
-            ::signal(SIGPIPE, SIG_IGN); // an ignored signal stays ignored across exec
+        // Only async-signal-safe calls from here to exec. An ignored signal
+        // stays ignored across exec, so each case says what the program gets.
+        ::signal(SIGPIPE, options.stdout_kind == StdoutKind::BrokenPipe ? SIG_IGN : SIG_DFL);
+        if (options.file_size_limit) {
+            const rlimit limit{*options.file_size_limit, *options.file_size_limit};
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                ::_exit(125);
+            }
         }
         ::dup2(in_read.get(), STDIN_FILENO);
         ::dup2(err_write.get(), STDERR_FILENO);
@@ -172,7 +251,12 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         if (!options.working_directory.empty() && ::chdir(options.working_directory.c_str()) != 0) {
             ::_exit(126);
         }
-        ::execve(path.c_str(), argv.data(), environment);
+        if (options.close_of_stdout_fails &&
+            (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+             ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &close_filter) != 0)) {
+            ::_exit(125);
+        }
+        ::execve(executable.c_str(), argv.data(), environment);
         ::_exit(127);
     }
 
@@ -181,7 +265,13 @@ RunResult run_program(const std::string& path, const RunOptions& options)
     err_write.reset();
     out_write.reset();
 
-    // What a test gives as input is small enough to fit the pipe at once.
+    // What a test gives as input is small enough to fit the pipe at once. The
+    // program may end before it is written, so a broken pipe here is no
+    // signal for the test process, only a failed write.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
     std::size_t written = 0;
     while (written < options.standard_input.size()) {
         const ssize_t count = ::write(in_write.get(), options.standard_input.data() + written,
@@ -192,13 +282,20 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         written += static_cast<std::size_t>(count);
     }
     in_write.reset();
+    ::sigaction(SIGPIPE, &previous, nullptr);
 
     RunResult result;
+    // A full pipe is read only once the program has ended, so that it stays full.
+    Fd unread;
+    if (options.stdout_kind == StdoutKind::FullNonBlockingPipe) {
+        unread.reset(out_read.release());
+    }
     drain(out_read, result.out, err_read, result.err);
 
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    unread.reset();
     if (WIFEXITED(status)) {
         result.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

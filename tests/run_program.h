@@ -4,15 +4,19 @@
 
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 enum class StdoutKind {
-    Pipe,       // a pipe the test reads
-    File,       // a regular file, read back after the program ends
-    Terminal,   // a pseudo-terminal in raw mode, so the bytes are the program's own
-    FullDevice, // /dev/full: every write fails with ENOSPC
-    Closed,     // no file descriptor 1 at all
-    BrokenPipe, // a pipe with no reader, SIGPIPE ignored: writes fail with EPIPE
+    Pipe,                // a pipe the test reads
+    File,                // a regular file, read back after the program ends
+    Terminal,            // a pseudo-terminal in raw mode, so the bytes are the program's own
+    FullDevice,          // /dev/full: every write fails with ENOSPC
+    Closed,              // no file descriptor 1 at all
+    BrokenPipe,          // a pipe with no reader, SIGPIPE ignored: writes fail with EPIPE
+    HungUpTerminal,      // a pseudo-terminal whose other end is closed: writes fail with EIO
+    FullNonBlockingPipe, // a non-blocking pipe already full and read only after
+                         // the program ends: writes fail with EAGAIN
 };
 
 struct RunOptions {
@@ -21,6 +25,10 @@ struct RunOptions {
     std::optional<std::vector<std::string>> environment; // unset: the test's own
     std::string standard_input;                          // written to a pipe, then closed
     std::string working_directory;                       // empty: the test's own
+    std::vector<std::string> wrapper;                    // a command that runs the program: its path first
+    bool stderr_on_full_device = false;                  // standard error on /dev/full as well
+    std::optional<rlim_t> file_size_limit;               // RLIMIT_FSIZE, with SIGXFSZ ignored
+    bool close_of_stdout_fails = false;                  // close(1) fails with EIO, at the kernel
 };
 
 struct RunResult {
