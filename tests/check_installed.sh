@@ -4,6 +4,7 @@
 # the programs and their manual pages, and programs that run from there.
 #   check_installed.sh install|package BUILD_DIR FIXTURE_DIR WORK_DIR
 set -euo pipefail
+shopt -s nullglob # no package at all is no package, not one named '*.deb'
 mode=$1 build=$2 fixtures=$3 work=$4
 
 rm -rf "$work"
