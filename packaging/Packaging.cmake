@@ -1,0 +1,97 @@
+# The release: a Debian and an RPM package of both programs, made by cpack,
+# and the source tarball. `cmake --workflow --preset package` makes all three
+# and their SHA256SUMS in ${PROJECT_BINARY_DIR}/dist.
+
+set(PACKAGE_CONTACT "scalechart-greetline maintainers <maintainers@example.org>"
+    CACHE STRING "Maintainer of the packages")
+set(PACKAGE_HOMEPAGE "https://example.org/scalechart-greetline"
+    CACHE STRING "Home page that the packages name")
+
+# The time a release records is its commit's, so that the same commit gives
+# the same bytes whenever it is packaged: from git in a checkout, or from the
+# date that the source tarball records. A SOURCE_DATE_EPOCH that the
+# environment sets, as distributions' builds do, stands.
+set(RELEASE_EPOCH "")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(RELEASE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+elseif(EXISTS "${PROJECT_SOURCE_DIR}/.git")
+    find_package(Git QUIET)
+    if(GIT_FOUND)
+        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
+            OUTPUT_VARIABLE RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+elseif(EXISTS "${PROJECT_SOURCE_DIR}/.source-date-epoch")
+    file(STRINGS "${PROJECT_SOURCE_DIR}/.source-date-epoch" RELEASE_EPOCH LIMIT_COUNT 1)
+endif()
+if(NOT RELEASE_EPOCH MATCHES "^[0-9]+$")
+    message(STATUS "No commit date (no git, no .source-date-epoch): packages record the time they are made")
+    set(RELEASE_EPOCH "")
+endif()
+
+# What both packages hold beside the programs and their manual pages.
+configure_file(packaging/copyright.in copyright @ONLY)
+configure_file(packaging/changelog changelog COPYONLY)
+install(FILES "${PROJECT_BINARY_DIR}/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install_gzipped("${PROJECT_BINARY_DIR}/changelog" ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The scalechart-greetline authors")
+set(CPACK_PACKAGE_CONTACT "${PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION [[
+scalechart writes a Celsius-to-Fahrenheit conversion table for 0 to 200
+degrees in steps of 10. greetline writes the greeting Hello world!q with no
+line break after it. Neither reads arguments, input, environment or
+files; both report a failed write on standard error and exit with status 1.]])
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+# Whatever the umask of the machine that packages.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PACKAGE_HOMEPAGE}")
+# The dependency on libc6, with its version, is worked out from the programs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
+set(CPACK_RPM_PACKAGE_URL "${PACKAGE_HOMEPAGE}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_SOURCE_DIR}/packaging/rpm-changelog")
+# The system owns these folders; the package owns only its own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+# The build's host and time stay out of the package, file times are the
+# commit's, and the files are the .deb's: no debug package, no build-id links,
+# no second stripping.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define debug_package %{nil}
+%define _build_id_links none
+%define __os_install_post %{nil}")
+
+# Read by cpack: the commit's time, the tools each generator needs, and the
+# release directory that each finished package is collected into.
+set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")
+set(CPACK_RELEASE_DIRECTORY "${PROJECT_BINARY_DIR}/dist")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/cpack-generator.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/collect-release.cmake")
+include(CPack)
+
+# The source tarball: what the commit tracks, under one top folder, with the
+# commit's date recorded for builds from it.
+add_custom_target(source_tarball
+    COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "RELEASE_DIRECTORY=${CPACK_RELEASE_DIRECTORY}"
+        -D "NAME=${PROJECT_NAME}-${PROJECT_VERSION}" -D "EPOCH=${RELEASE_EPOCH}"
+        -P "${PROJECT_SOURCE_DIR}/packaging/source-tarball.cmake"
+    VERBATIM)

@@ -1,0 +1,19 @@
+# Run by cpack after each package it makes: copies the package into the
+# release directory and writes SHA256SUMS over the release there (the source
+# tarball and the packages), in the form that `sha256sum -c` reads.
+if(NOT CPACK_RELEASE_DIRECTORY)
+    return()
+endif()
+file(MAKE_DIRECTORY "${CPACK_RELEASE_DIRECTORY}")
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    file(COPY "${package}" DESTINATION "${CPACK_RELEASE_DIRECTORY}")
+endforeach()
+file(GLOB release RELATIVE "${CPACK_RELEASE_DIRECTORY}"
+    "${CPACK_RELEASE_DIRECTORY}/*.tar.gz" "${CPACK_RELEASE_DIRECTORY}/*.deb" "${CPACK_RELEASE_DIRECTORY}/*.rpm")
+list(SORT release)
+set(sums "")
+foreach(name IN LISTS release)
+    file(SHA256 "${CPACK_RELEASE_DIRECTORY}/${name}" hash)
+    string(APPEND sums "${hash}  ${name}\n")
+endforeach()
+file(WRITE "${CPACK_RELEASE_DIRECTORY}/SHA256SUMS" "${sums}")

@@ -1,0 +1,28 @@
+# Writes RELEASE_DIRECTORY/NAME.tar.gz: the files of the commit at HEAD under
+# the folder NAME/, with NAME/.source-date-epoch holding EPOCH, the commit's
+# time, for builds from the tarball. Earlier release files there go first.
+#   cmake -D SOURCE_DIR=... -D RELEASE_DIRECTORY=... -D NAME=... -D EPOCH=... -P source-tarball.cmake
+if(NOT EXISTS "${SOURCE_DIR}/.git")
+    message(STATUS "No source tarball: ${SOURCE_DIR} is not a git checkout (it may have come from a tarball)")
+    return()
+endif()
+find_package(Git REQUIRED)
+if(NOT EPOCH)
+    message(FATAL_ERROR "No commit date for the source tarball")
+endif()
+file(GLOB earlier "${RELEASE_DIRECTORY}/*.tar.gz" "${RELEASE_DIRECTORY}/*.deb" "${RELEASE_DIRECTORY}/*.rpm"
+    "${RELEASE_DIRECTORY}/SHA256SUMS")
+if(earlier)
+    file(REMOVE ${earlier})
+endif()
+file(MAKE_DIRECTORY "${RELEASE_DIRECTORY}")
+execute_process(
+    COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE_DIR}" archive --format=tar "--prefix=${NAME}/"
+        "--add-virtual-file=${NAME}/.source-date-epoch:${EPOCH}\n" HEAD
+    COMMAND gzip -9n
+    OUTPUT_FILE "${RELEASE_DIRECTORY}/${NAME}.tar.gz"
+    RESULTS_VARIABLE results)
+if(NOT results MATCHES "^0;0$")
+    message(FATAL_ERROR "git archive | gzip failed: ${results}")
+endif()
+message(STATUS "Wrote ${RELEASE_DIRECTORY}/${NAME}.tar.gz")
