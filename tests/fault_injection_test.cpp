@@ -9,11 +9,6 @@
 
 namespace {
 
-bool ends_with(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 TEST(WriteErrorInsideTheTable, FifthTerminalWriteFails)
 {
     RunOptions options;

@@ -39,11 +39,6 @@ std::string case_name(StdoutKind kind)
     return "Unknown";
 }
 
-bool ends_with(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The fixtures stand for the programs' output, so check them against what is
 // known of that output independently of any run: sizes, lines, sample rows.
 TEST(Fixtures, TableHasItsDescribedShape)

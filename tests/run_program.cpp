@@ -348,3 +348,8 @@ std::vector<std::string> readelf_lines(const std::string& options, const std::st
     }
     return lines;
 }
+
+bool ends_with(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}

@@ -46,5 +46,8 @@ std::string read_file(const std::string& path);
 // What a shell command writes to standard output.
 std::string command_output(const std::string& command);
 
+// Whether TEXT ends with TAIL.
+bool ends_with(const std::string& text, const std::string& tail);
+
 // The lines that `readelf -W OPTIONS PATH` writes.
 std::vector<std::string> readelf_lines(const std::string& options, const std::string& path);
