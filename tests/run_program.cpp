@@ -268,8 +268,8 @@ RunResult run_program(const std::string& path, const RunOptions& options)
     // What a test gives as input is small enough to fit the pipe at once. The
     // program may end before it is written, so a broken pipe here is no
     // signal for the test process, only a failed write.
-    struct sigaction ignore {};
-    struct sigaction previous {};
+    struct sigaction ignore = {};
+    struct sigaction previous = {};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
     std::size_t written = 0;
