@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 TEST(WriteErrorInsideTheTable, FifthTerminalWriteFails)
 {
+    ASSERT_EQ(::access(STRACE_PATH, X_OK), 0) << "this test needs strace: sudo apt-get install strace";
     RunOptions options;
     options.stdout_kind = StdoutKind::Terminal;
     // On a terminal each line is a write of its own: the fifth falls inside
