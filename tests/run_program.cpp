@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +61,15 @@ void make_pipe(Fd& read_end, Fd& write_end)
     }
     read_end.reset(fds[0]);
     write_end.reset(fds[1]);
+}
+
+// /dev/full, on which every write fails with ENOSPC.
+void open_full_device(Fd& write_end)
+{
+    write_end.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+    if (write_end.get() < 0) {
+        throw std::runtime_error(std::string("/dev/full: ") + std::strerror(errno));
+    }
 }
 
 // A pseudo-terminal whose slave side passes bytes through unchanged.
@@ -183,10 +193,7 @@ RunResult run_program(const std::string& path, const RunOptions& options)
     Fd in_read, in_write, err_read, err_write, out_read, out_write;
     make_pipe(in_read, in_write);
     if (options.stderr_on_full_device) {
-        err_write.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
-        if (err_write.get() < 0) {
-            throw std::runtime_error(std::string("/dev/full: ") + std::strerror(errno));
-        }
+        open_full_device(err_write);
     } else {
         make_pipe(err_read, err_write);
     }
@@ -217,12 +224,7 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         make_pipe(out_read, out_write);
         fill_pipe(out_write.get());
         break;
-    case StdoutKind::FullDevice:
-        out_write.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
-        if (out_write.get() < 0) {
-            throw std::runtime_error(std::string("/dev/full: ") + std::strerror(errno));
-        }
-        break;
+    case StdoutKind::FullDevice: open_full_device(out_write); break;
     case StdoutKind::Closed: break;
     }
 
