@@ -80,9 +80,13 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
 %define _build_id_links none
 %define __os_install_post %{nil}")
 
-# Read by cpack: the commit's time, the tools each generator needs, and the
-# release directory that each finished package is collected into.
+# Read by cpack: the commit's time, the tools each generator needs, what is
+# done to the staged files, and the release directory that each finished
+# package is collected into.
 set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")
+set(CPACK_PROJECT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/prepare-staging.cmake")
 set(CPACK_RELEASE_DIRECTORY "${PROJECT_BINARY_DIR}/dist")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/cpack-generator.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/collect-release.cmake")

@@ -1,0 +1,27 @@
+# Run by cpack once the files are staged and before it packs them: the
+# changelogs' newest entries must name the version that project() gives, and
+# the programs lose the compilers' .comment notes, as distributions ship them.
+
+# packaging/changelog, Debian's format: "NAME (VERSION) DISTRIBUTION; ..."
+file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/changelog" debian_entry LIMIT_COUNT 1)
+string(REGEX REPLACE "^[^ ]+ \\(([^)]*)\\).*" "\\1" debian_version "${debian_entry}")
+# packaging/rpm-changelog: "* DAY MONTH DATE YEAR NAME <ADDRESS> - VERSION-RELEASE"
+file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/rpm-changelog" rpm_entry LIMIT_COUNT 1)
+string(REGEX REPLACE "^\\*.* - ([^ ]+)$" "\\1" rpm_version "${rpm_entry}")
+set(rpm_expected "${CPACK_PACKAGE_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}")
+if(NOT debian_version STREQUAL CPACK_PACKAGE_VERSION)
+    message(FATAL_ERROR "packaging/changelog's newest entry is for ${debian_version}, "
+                        "but project() gives version ${CPACK_PACKAGE_VERSION}")
+endif()
+if(NOT rpm_version STREQUAL rpm_expected)
+    message(FATAL_ERROR "packaging/rpm-changelog's newest entry is for ${rpm_version}, "
+                        "but project() and the package release give ${rpm_expected}")
+endif()
+
+file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*")
+foreach(program IN LISTS programs)
+    execute_process(COMMAND "${CPACK_OBJCOPY}" --remove-section=.comment "${program}" RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${CPACK_OBJCOPY} could not remove .comment from ${program}")
+    endif()
+endforeach()
