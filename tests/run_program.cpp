@@ -337,7 +337,8 @@ std::string command_output(const std::string& command)
         output.append(buffer, count);
     }
     const int status = ::pclose(pipe);
-    EXPECT_EQ(status, 0) << command;
+    // What the command said is the reason it failed: show it, not only the status.
+    EXPECT_EQ(status, 0) << command << "\n" << output;
     return output;
 }
 
