@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <langinfo.h>
+#include <locale.h>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -65,22 +72,90 @@ TEST(Fixtures, GreetingEndsInQWithoutLineBreak)
     EXPECT_TRUE(ends_with(greeting, "!q"));
 }
 
-// Every table below pairs a program with a case: the test is named after both.
+// How much room the C library has for standard output's buffer.
+enum class Buffering {
+    Usual,            // as much as it asks for
+    NoRoomForABuffer, // so little memory that it writes unbuffered
+};
+
+// Where the program is started with no room for a buffer: qemu-user keeps
+// RLIMIT_DATA to itself, and the sanitizers' own memory does not fit under it
+// (the sanitizer preset leaves these cases out by name).
+const Buffering bufferings[] = {
+    Buffering::Usual,
+#if !RUNS_UNDER_EMULATOR
+    Buffering::NoRoomForABuffer,
+#endif
+};
+
+std::string case_name(Buffering buffering)
+{
+    return buffering == Buffering::Usual ? "" : "_NoRoomForABuffer";
+}
+
+// Every table below pairs a program with a case, and some with a buffering:
+// the test is named after each.
 template <typename Case>
 std::string program_and_case_name(const ::testing::TestParamInfo<std::tuple<Program, Case>>& info)
 {
     return std::string(std::get<0>(info.param).name) + "_" + case_name(std::get<1>(info.param));
 }
 
-using ProgramAndKind = std::tuple<Program, StdoutKind>;
+template <typename Case>
+std::string
+program_case_and_buffering_name(const ::testing::TestParamInfo<std::tuple<Program, Case, Buffering>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + case_name(std::get<1>(info.param)) +
+           case_name(std::get<2>(info.param));
+}
 
-class SameBytes : public ::testing::TestWithParam<ProgramAndKind> {};
+// Whether the program, run to a pipe under this RLIMIT_DATA, gets as far as
+// ending by itself, with either status it may give.
+bool runs_to_its_end(const Program& program, rlim_t data_limit)
+{
+    RunOptions options;
+    options.data_limit = data_limit;
+    const RunResult result = run_program(program.path, options);
+    return result.signal == 0 && (result.exit_status == 0 || result.exit_status == 1);
+}
+
+// The RLIMIT_DATA that leaves the program no room for standard output's
+// buffer: a little above the least it needs to start at all. The C library
+// then asks for at least 128 KiB more of the heap at once for the buffer, and
+// gets none, so it writes without one.
+rlim_t data_limit_without_room_for_a_buffer(const Program& program)
+{
+    const rlim_t page = 4096;
+    rlim_t too_small = 0;
+    rlim_t enough = 64 * 1024 * 1024;
+    if (!runs_to_its_end(program, enough)) {
+        ADD_FAILURE() << program.name << " does not run with an RLIMIT_DATA of " << enough << " bytes";
+        return enough;
+    }
+    while (enough - too_small > page) {
+        const rlim_t middle = too_small + (enough - too_small) / 2;
+        (runs_to_its_end(program, middle) ? enough : too_small) = middle;
+    }
+    return enough + 2 * page;
+}
+
+void set_buffering(RunOptions& options, const Program& program, Buffering buffering)
+{
+    if (buffering == Buffering::NoRoomForABuffer) {
+        options.data_limit = data_limit_without_room_for_a_buffer(program);
+    }
+}
+
+using ProgramKindAndBuffering = std::tuple<Program, StdoutKind, Buffering>;
+
+class SameBytes : public ::testing::TestWithParam<ProgramKindAndBuffering> {};
 
 TEST_P(SameBytes, OnEveryKindOfStdout)
 {
-    const auto& [program, kind] = GetParam();
+    const auto& [program, kind, buffering] = GetParam();
     RunOptions options;
     options.stdout_kind = kind;
+    set_buffering(options, program, buffering);
     const RunResult result = run_program(program.path, options);
     EXPECT_EQ(result.out, read_file(program.fixture));
     EXPECT_EQ(result.err, "");
@@ -91,14 +166,17 @@ TEST_P(SameBytes, OnEveryKindOfStdout)
 INSTANTIATE_TEST_SUITE_P(, SameBytes,
                          ::testing::Combine(both_programs,
                                             ::testing::Values(StdoutKind::Pipe, StdoutKind::File,
-                                                              StdoutKind::Terminal)),
-                         program_and_case_name<StdoutKind>);
+                                                              StdoutKind::Terminal),
+                                            ::testing::ValuesIn(bufferings)),
+                         program_case_and_buffering_name<StdoutKind>);
 
-// A locale whose decimal mark is a comma, built for the one test that needs it
-// so that the test does not depend on which locales the machine has installed.
-class CommaLocale {
+// A German locale, built for the tests that need one so that they do not
+// depend on which locales the machine has: its decimal mark is a comma, and
+// the C library's messages for it are German (Debian's locales package
+// brings them along).
+class GermanLocale {
 public:
-    CommaLocale()
+    GermanLocale()
     {
         std::string pattern = std::string(TEST_WORK_DIR) + "/locale-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
@@ -106,16 +184,62 @@ public:
             return;
         }
         dir_ = pattern;
-        command_output("localedef -i de_DE -f UTF-8 '" + dir_ + "/de_DE.UTF-8' 2>&1");
+        // In the byte order of the C library that is to read it, which under
+        // an emulator need not be this machine's.
+        const char* const byte_order =
+            __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? " --big-endian" : " --little-endian";
+        command_output("localedef" + std::string(byte_order) + " -i de_DE -f UTF-8 '" + dir_ +
+                       "/de_DE.UTF-8' 2>&1");
     }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
-    ~CommaLocale()
+    GermanLocale(const GermanLocale&) = delete;
+    GermanLocale& operator=(const GermanLocale&) = delete;
+    ~GermanLocale()
     {
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
-    const std::string& dir() const { return dir_; }
+
+    // The environment of a program that runs in this locale.
+    std::vector<std::string> environment() const
+    {
+        return {"LOCPATH=" + dir_, "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
+    }
+
+    // Makes sure the locale is real, to this C library: otherwise a case that
+    // uses it would prove nothing. Asked in a child process, since the C
+    // library keeps what it allocates for LOCPATH until the process ends.
+    void expect_comma_and_german_messages() const
+    {
+        int answer[2];
+        ASSERT_EQ(::pipe(answer), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(answer[0]);
+            ::setenv("LOCPATH", dir_.c_str(), 1);
+            const locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+            const std::string told = german == nullptr ? std::string("no locale")
+                                                       : std::string(::nl_langinfo_l(RADIXCHAR, german)) +
+                                                             "\n" + ::strerror_l(ENOSPC, german);
+            const bool sent =
+                ::write(answer[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
+            ::_exit(sent ? 0 : 1);
+        }
+        ::close(answer[1]);
+        std::string told;
+        char buffer[512];
+        for (ssize_t count = 0; (count = ::read(answer[0], buffer, sizeof buffer)) > 0;) {
+            told.append(buffer, static_cast<std::size_t>(count));
+        }
+        ::close(answer[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_NE(told, "no locale") << "the C library cannot load the locale built in " << dir_;
+        const std::size_t end_of_radix = told.find('\n');
+        EXPECT_EQ(told.substr(0, end_of_radix), ",");
+        EXPECT_NE(told.substr(end_of_radix + 1), "No space left on device")
+            << "the C library's German messages are missing: apt-get install locales";
+    }
 
 private:
     std::string dir_;
@@ -125,8 +249,9 @@ struct Surroundings {
     const char* name;
     std::vector<std::string> arguments;
     std::string standard_input;
+    bool standard_input_left_open;
     bool empty_environment;
-    bool comma_locale;
+    bool german_locale;
     const char* working_directory;
 };
 
@@ -136,12 +261,18 @@ std::string case_name(const Surroundings& around)
 }
 
 const Surroundings surroundings[] = {
-    {"OddArguments", {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}, "", false, false, ""},
-    {"OneNumberArgument", {"100"}, "", false, false, ""},
-    {"DataOnStandardInput", {}, "100\n-40\n%s%n\n", false, false, ""},
-    {"EmptyEnvironment", {}, "", true, false, ""},
-    {"CommaDecimalLocale", {}, "", false, true, ""},
-    {"OtherWorkingDirectory", {}, "", false, false, "/"},
+    {"OddArguments", {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}, "", false, false, false, ""},
+    {"OneNumberArgument", {"100"}, "", false, false, false, ""},
+    // The options a usage or version text would answer to, each alone.
+    {"LoneHelp", {"--help"}, "", false, false, false, ""},
+    {"LoneVersion", {"--version"}, "", false, false, false, ""},
+    {"LoneH", {"-h"}, "", false, false, false, ""},
+    {"DataOnStandardInput", {}, "100\n-40\n%s%n\n", false, false, false, ""},
+    // Nothing comes and nothing ends it: a program that reads it waits for ever.
+    {"StandardInputOpenAndSilent", {}, "", true, false, false, ""},
+    {"EmptyEnvironment", {}, "", false, true, false, ""},
+    {"CommaDecimalLocale", {}, "", false, false, true, ""},
+    {"OtherWorkingDirectory", {}, "", false, false, false, "/"},
 };
 
 using ProgramAndSurroundings = std::tuple<Program, Surroundings>;
@@ -154,18 +285,20 @@ TEST_P(Ignores, WhatSurroundsIt)
     RunOptions options;
     options.arguments = around.arguments;
     options.standard_input = around.standard_input;
+    options.standard_input_left_open = around.standard_input_left_open;
     options.working_directory = around.working_directory;
+    // Far more than either program takes, even under an emulator.
+    options.time_limit = std::chrono::seconds(5);
     if (around.empty_environment) {
         options.environment = std::vector<std::string>{};
     }
-    std::optional<CommaLocale> locale;
-    if (around.comma_locale) {
-        const std::string locpath = "LOCPATH=" + locale.emplace().dir();
-        // Make sure the locale is real: otherwise this case would prove nothing.
-        ASSERT_EQ(command_output(locpath + " LC_ALL=de_DE.UTF-8 locale decimal_point"), ",\n");
-        options.environment = std::vector<std::string>{locpath, "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
+    std::optional<GermanLocale> locale;
+    if (around.german_locale) {
+        locale.emplace().expect_comma_and_german_messages();
+        options.environment = locale->environment();
     }
     const RunResult result = run_program(program.path, options);
+    EXPECT_FALSE(result.timed_out) << "still running after 5 s";
     EXPECT_EQ(result.out, read_file(program.fixture));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);
@@ -179,6 +312,7 @@ struct WriteFailure {
     StdoutKind kind;
     const char* message; // the system's text for the error, or nullptr where standard error fails too
     bool close_of_stdout_fails;
+    bool german_locale;
 };
 
 std::string case_name(const WriteFailure& failure)
@@ -186,17 +320,41 @@ std::string case_name(const WriteFailure& failure)
     return failure.name;
 }
 
-using ProgramAndFailure = std::tuple<Program, WriteFailure>;
+const WriteFailure write_failures[] = {
+    {"FullDevice", StdoutKind::FullDevice, "No space left on device", false, false},
+    {"Closed", StdoutKind::Closed, "Bad file descriptor", false, false},
+    {"BrokenPipe", StdoutKind::BrokenPipe, "Broken pipe", false, false},
+    {"HungUpTerminal", StdoutKind::HungUpTerminal, "Input/output error", false, false},
+    {"FullNonBlockingPipe", StdoutKind::FullNonBlockingPipe, "Resource temporarily unavailable", false,
+     false},
+#if !RUNS_UNDER_EMULATOR
+    // Every write succeeds; the error comes only when the pipe is closed.
+    // The emulator refuses the seccomp filter that makes it.
+    {"ErrorAtClose", StdoutKind::Pipe, "Input/output error", true, false},
+#endif
+    // Nowhere to say it: the status alone tells.
+    {"StdoutAndStderrOnFullDevice", StdoutKind::FullDevice, nullptr, false, false},
+    // The message is the programs' own, in English, whatever the locale.
+    {"FullDeviceUnderGermanLocale", StdoutKind::FullDevice, "No space left on device", false, true},
+};
 
-class WriteError : public ::testing::TestWithParam<ProgramAndFailure> {};
+using ProgramFailureAndBuffering = std::tuple<Program, WriteFailure, Buffering>;
+
+class WriteError : public ::testing::TestWithParam<ProgramFailureAndBuffering> {};
 
 TEST_P(WriteError, IsReportedWithFailingStatus)
 {
-    const auto& [program, failure] = GetParam();
+    const auto& [program, failure, buffering] = GetParam();
     RunOptions options;
     options.stdout_kind = failure.kind;
     options.stderr_on_full_device = failure.message == nullptr;
     options.close_of_stdout_fails = failure.close_of_stdout_fails;
+    set_buffering(options, program, buffering);
+    std::optional<GermanLocale> locale;
+    if (failure.german_locale) {
+        locale.emplace().expect_comma_and_german_messages();
+        options.environment = locale->environment();
+    }
     const RunResult result = run_program(program.path, options);
     if (failure.message != nullptr) {
         EXPECT_EQ(result.err, std::string(program.name) + ": write error: " + failure.message + "\n");
@@ -205,22 +363,10 @@ TEST_P(WriteError, IsReportedWithFailingStatus)
     EXPECT_EQ(result.exit_status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , WriteError,
-    ::testing::Combine(
-        both_programs,
-        ::testing::Values(
-            WriteFailure{"FullDevice", StdoutKind::FullDevice, "No space left on device", false},
-            WriteFailure{"Closed", StdoutKind::Closed, "Bad file descriptor", false},
-            WriteFailure{"BrokenPipe", StdoutKind::BrokenPipe, "Broken pipe", false},
-            WriteFailure{"HungUpTerminal", StdoutKind::HungUpTerminal, "Input/output error", false},
-            WriteFailure{"FullNonBlockingPipe", StdoutKind::FullNonBlockingPipe,
-                         "Resource temporarily unavailable", false},
-            // Every write succeeds; the error comes only when the pipe is closed.
-            WriteFailure{"ErrorAtClose", StdoutKind::Pipe, "Input/output error", true},
-            // Nowhere to say it: the status alone tells.
-            WriteFailure{"StdoutAndStderrOnFullDevice", StdoutKind::FullDevice, nullptr, false})),
-    program_and_case_name<WriteFailure>);
+INSTANTIATE_TEST_SUITE_P(, WriteError,
+                         ::testing::Combine(both_programs, ::testing::ValuesIn(write_failures),
+                                            ::testing::ValuesIn(bufferings)),
+                         program_case_and_buffering_name<WriteFailure>);
 
 // A disk or quota that fills inside the table: what fits is written, in
 // order, and the program still reports the rest as lost.

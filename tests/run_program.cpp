@@ -5,22 +5,19 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <sstream>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#if !RUNS_UNDER_EMULATOR
+#include <seccomp.h>
+#endif
 
 extern char** environ;
 
@@ -110,45 +107,46 @@ void fill_pipe(int write_end)
     }
 }
 
-#if defined(__x86_64__)
-constexpr std::uint32_t audit_arch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr std::uint32_t audit_arch = AUDIT_ARCH_AARCH64;
-#endif
-
+#if !RUNS_UNDER_EMULATOR
 // A seccomp filter under which close(1) fails with EIO and every other call
 // goes through: the error a file system may report only when the file is
 // closed, made at the kernel boundary, where the C library's own internal
-// calls meet it too.
-sock_filter close_of_stdout_fails_filter[] = {
-    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, audit_arch, 1, 0),
-    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_close, 0, 3),
-    // The low half of the first argument, on these little-endian machines.
-    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 0, 1),
-    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
-    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-};
+// calls meet it too. libseccomp knows each architecture's system-call numbers,
+// audit value and byte order.
+scmp_filter_ctx close_of_stdout_fails_filter()
+{
+    // The first argument equal to 1; written out, since SCMP_A0 is a C
+    // compound literal.
+    const scmp_arg_cmp stdout_only{0, SCMP_CMP_EQ, STDOUT_FILENO, 0};
+    scmp_filter_ctx filter = ::seccomp_init(SCMP_ACT_ALLOW);
+    if (filter == nullptr ||
+        ::seccomp_rule_add_array(filter, SCMP_ACT_ERRNO(EIO), SCMP_SYS(close), 1, &stdout_only) != 0) {
+        throw std::runtime_error("libseccomp could not make the filter for close(1)");
+    }
+    return filter;
+}
+#endif
 
-// Reads both descriptors until each reports its end. A pseudo-terminal's
-// master reports the end as EIO once the last slave descriptor is closed.
-void drain(Fd& out_fd, std::string& out, Fd& err_fd, std::string& err)
+using Clock = std::chrono::steady_clock;
+
+// Reads both descriptors until each reports its end, or until the deadline;
+// says whether both ended. A pseudo-terminal's master reports the end as EIO
+// once the last slave descriptor is closed.
+bool drain(Fd& out_fd, std::string& out, Fd& err_fd, std::string& err, Clock::time_point deadline)
 {
     while (out_fd.get() >= 0 || err_fd.get() >= 0) {
-        pollfd fds[2] = {{out_fd.get(), POLLIN, 0}, {err_fd.get(), POLLIN, 0}};
-        const int ready = ::poll(fds, 2, 10000);
-        if (ready < 0 && errno == EINTR) {
-            continue;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
         }
-        if (ready <= 0) {
-            throw std::runtime_error("the program did not finish its output within 10 s");
+        pollfd fds[2] = {{out_fd.get(), POLLIN, 0}, {err_fd.get(), POLLIN, 0}};
+        const int ready = ::poll(fds, 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) {
+            throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
         }
         Fd* sources[2] = {&out_fd, &err_fd};
         std::string* sinks[2] = {&out, &err};
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; ready > 0 && i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) {
                 continue;
             }
@@ -161,14 +159,39 @@ void drain(Fd& out_fd, std::string& out, Fd& err_fd, std::string& err)
             }
         }
     }
+    return true;
+}
+
+// Waits for the child until the deadline; says whether it ended.
+bool reap(pid_t pid, int& status, Clock::time_point deadline)
+{
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid) {
+            return true;
+        }
+        if (ended < 0 && errno != EINTR) {
+            throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        ::usleep(1000);
+    }
 }
 
 } // namespace
 
 RunResult run_program(const std::string& path, const RunOptions& options)
 {
+    // A program built for another machine runs under the emulator, after
+    // whatever wraps it.
+    static const std::vector<std::string> emulator{PROGRAM_EMULATOR};
     std::vector<char*> argv;
     for (const std::string& word : options.wrapper) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    for (const std::string& word : emulator) {
         argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -186,9 +209,25 @@ RunResult run_program(const std::string& path, const RunOptions& options)
     }
     char* const* environment = options.environment ? envp.data() : environ;
 
-    const std::string& executable = options.wrapper.empty() ? path : options.wrapper.front();
-    sock_fprog close_filter{static_cast<unsigned short>(std::size(close_of_stdout_fails_filter)),
-                            close_of_stdout_fails_filter};
+    const char* const executable = argv.front();
+#if RUNS_UNDER_EMULATOR
+    // The emulator refuses seccomp: a filter would bind the emulator itself.
+    if (options.close_of_stdout_fails) {
+        throw std::runtime_error("a failing close(1) cannot be made under an emulator");
+    }
+#else
+    // Made here, loaded in the child: this process has one thread, so what
+    // seccomp_load allocates there is safe.
+    struct FilterOwner {
+        scmp_filter_ctx filter;
+        ~FilterOwner()
+        {
+            if (filter != nullptr) {
+                ::seccomp_release(filter);
+            }
+        }
+    } close_filter{options.close_of_stdout_fails ? close_of_stdout_fails_filter() : nullptr};
+#endif
 
     Fd in_read, in_write, err_read, err_write, out_read, out_write;
     make_pipe(in_read, in_write);
@@ -253,12 +292,19 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         if (!options.working_directory.empty() && ::chdir(options.working_directory.c_str()) != 0) {
             ::_exit(126);
         }
-        if (options.close_of_stdout_fails &&
-            (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-             ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &close_filter) != 0)) {
+#if !RUNS_UNDER_EMULATOR
+        // libseccomp sets no_new_privs first, so no privilege is needed.
+        if (close_filter.filter != nullptr && ::seccomp_load(close_filter.filter) != 0) {
             ::_exit(125);
         }
-        ::execve(executable.c_str(), argv.data(), environment);
+#endif
+        if (options.data_limit) {
+            const rlimit limit{*options.data_limit, *options.data_limit};
+            if (::setrlimit(RLIMIT_DATA, &limit) != 0) {
+                ::_exit(125);
+            }
+        }
+        ::execve(executable, argv.data(), environment);
         ::_exit(127);
     }
 
@@ -283,7 +329,9 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         }
         written += static_cast<std::size_t>(count);
     }
-    in_write.reset();
+    if (!options.standard_input_left_open) {
+        in_write.reset();
+    }
     ::sigaction(SIGPIPE, &previous, nullptr);
 
     RunResult result;
@@ -292,12 +340,19 @@ RunResult run_program(const std::string& path, const RunOptions& options)
     if (options.stdout_kind == StdoutKind::FullNonBlockingPipe) {
         unread.reset(out_read.release());
     }
-    drain(out_read, result.out, err_read, result.err);
-
+    // A program still running at the time limit is killed; what it wrote
+    // until then is still read.
+    const Clock::time_point deadline = Clock::now() + options.time_limit;
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (!drain(out_read, result.out, err_read, result.err, deadline) || !reap(pid, status, deadline)) {
+        result.timed_out = true;
+        ::kill(pid, SIGKILL);
+        drain(out_read, result.out, err_read, result.err, Clock::now() + std::chrono::seconds(10));
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
     }
     unread.reset();
+    in_write.reset();
     if (WIFEXITED(status)) {
         result.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

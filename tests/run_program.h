@@ -2,6 +2,7 @@
 // wrote, what it said on standard error and how it ended.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -24,18 +25,22 @@ struct RunOptions {
     std::vector<std::string> arguments;                  // after argv[0]
     std::optional<std::vector<std::string>> environment; // unset: the test's own
     std::string standard_input;                          // written to a pipe, then closed
+    bool standard_input_left_open = false;               // a pipe never written or closed while it runs
     std::string working_directory;                       // empty: the test's own
     std::vector<std::string> wrapper;                    // a command that runs the program: its path first
     bool stderr_on_full_device = false;                  // standard error on /dev/full as well
     std::optional<rlim_t> file_size_limit;               // RLIMIT_FSIZE, with SIGXFSZ ignored
     bool close_of_stdout_fails = false;                  // close(1) fails with EIO, at the kernel
+    std::optional<rlim_t> data_limit;                    // RLIMIT_DATA
+    std::chrono::milliseconds time_limit{10000};         // then it is killed, and timed_out is set
 };
 
 struct RunResult {
     std::string out;
     std::string err;
-    int exit_status = -1; // the status from exit(), or -1 when a signal ended it
-    int signal = 0;       // the signal that ended it, or 0
+    int exit_status = -1;   // the status from exit(), or -1 when a signal ended it
+    int signal = 0;         // the signal that ended it, or 0
+    bool timed_out = false; // still running after the time limit, and killed
 };
 
 RunResult run_program(const std::string& path, const RunOptions& options = {});

@@ -1,0 +1,90 @@
+// What strace sees of the programs' writes: one that fails in the middle of a
+// terminal run while the writes after it succeed, and how many write(2) calls
+// a whole run makes into a pipe or a file.
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+void expect_strace()
+{
+    ASSERT_EQ(::access(STRACE_PATH, X_OK), 0) << "this test needs strace: sudo apt-get install strace";
+}
+
+TEST(WriteErrorInsideTheTable, FifthTerminalWriteFails)
+{
+    expect_strace();
+    RunOptions options;
+    options.stdout_kind = StdoutKind::Terminal;
+    // On a terminal each line is a write of its own: the fifth falls inside
+    // the table's first rows.
+    options.wrapper = {STRACE_PATH, "-qq",         "-o", "/dev/null",
+                       "-e",        "trace=write", "-e", "inject=write:error=EIO:when=5"};
+    const RunResult result = run_program(SCALECHART_PATH, options);
+    EXPECT_EQ(result.err, "scalechart: write error: Input/output error\n");
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 1);
+    // The rows after the failed one are still written, to the last.
+    EXPECT_TRUE(ends_with(result.out, "\n   190 374.00\n   200 392.00\n")) << result.out;
+}
+
+struct Program {
+    const char* name;
+    const char* path;
+    const char* fixture;
+};
+
+std::string case_name(StdoutKind kind)
+{
+    return kind == StdoutKind::Pipe ? "Pipe" : "File";
+}
+
+std::string program_and_case_name(const ::testing::TestParamInfo<std::tuple<Program, StdoutKind>>& case_info)
+{
+    return std::string(std::get<0>(case_info.param).name) + "_" + case_name(std::get<1>(case_info.param));
+}
+
+class OneWrite : public ::testing::TestWithParam<std::tuple<Program, StdoutKind>> {};
+
+// The whole output in one write(2): runs that share a pipe or a file then
+// never interleave their lines, since the output is far below PIPE_BUF.
+TEST_P(OneWrite, IntoAPipeOrAFile)
+{
+    expect_strace();
+    const auto& [program, kind] = GetParam();
+    std::string trace = std::string(TEST_WORK_DIR) + "/trace-XXXXXX";
+    const int trace_fd = ::mkstemp(trace.data());
+    ASSERT_GE(trace_fd, 0) << trace;
+    ::close(trace_fd);
+    RunOptions options;
+    options.stdout_kind = kind;
+    options.wrapper = {STRACE_PATH, "-qq", "-o", trace, "-e", "trace=write"};
+    const RunResult result = run_program(program.path, options);
+    EXPECT_EQ(result.out, read_file(program.fixture));
+    EXPECT_EQ(result.exit_status, 0);
+    // One line a call: write(1, "...", COUNT) = COUNT
+    std::istringstream calls(read_file(trace));
+    int writes_to_stdout = 0;
+    for (std::string line; std::getline(calls, line);) {
+        writes_to_stdout += line.rfind("write(1, ", 0) == 0 ? 1 : 0;
+    }
+    ::unlink(trace.c_str());
+    EXPECT_EQ(writes_to_stdout, 1) << read_file(trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneWrite,
+                         ::testing::Combine(::testing::Values(Program{"scalechart", SCALECHART_PATH,
+                                                                      FIXTURE_DIR "/scalechart.out"},
+                                                              Program{"greetline", GREETLINE_PATH,
+                                                                      FIXTURE_DIR "/greetline.out"}),
+                                            ::testing::Values(StdoutKind::Pipe, StdoutKind::File)),
+                         program_and_case_name);
+
+} // namespace
