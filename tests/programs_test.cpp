@@ -5,18 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <langinfo.h>
-#include <locale.h>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -205,39 +199,18 @@ public:
         return {"LOCPATH=" + dir_, "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
     }
 
-    // Makes sure the locale is real, to this C library: otherwise a case that
-    // uses it would prove nothing. Asked in a child process, since the C
-    // library keeps what it allocates for LOCPATH until the process ends.
+    // Makes sure the locale is real to the C library that the programs run
+    // with: otherwise a case that uses it would prove nothing.
     void expect_comma_and_german_messages() const
     {
-        int answer[2];
-        ASSERT_EQ(::pipe(answer), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(answer[0]);
-            ::setenv("LOCPATH", dir_.c_str(), 1);
-            const locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
-            const std::string told = german == nullptr ? std::string("no locale")
-                                                       : std::string(::nl_langinfo_l(RADIXCHAR, german)) +
-                                                             "\n" + ::strerror_l(ENOSPC, german);
-            const bool sent =
-                ::write(answer[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
-            ::_exit(sent ? 0 : 1);
-        }
-        ::close(answer[1]);
-        std::string told;
-        char buffer[512];
-        for (ssize_t count = 0; (count = ::read(answer[0], buffer, sizeof buffer)) > 0;) {
-            told.append(buffer, static_cast<std::size_t>(count));
-        }
-        ::close(answer[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_NE(told, "no locale") << "the C library cannot load the locale built in " << dir_;
-        const std::size_t end_of_radix = told.find('\n');
-        EXPECT_EQ(told.substr(0, end_of_radix), ",");
-        EXPECT_NE(told.substr(end_of_radix + 1), "No space left on device")
+        RunOptions options;
+        options.environment = environment();
+        const RunResult probe = run_program(LOCALE_PROBE_PATH, options);
+        ASSERT_EQ(probe.exit_status, 0)
+            << "the C library cannot load the locale built in " << dir_ << ": " << probe.out;
+        const std::size_t end_of_mark = probe.out.find('\n');
+        EXPECT_EQ(probe.out.substr(0, end_of_mark), ",");
+        EXPECT_NE(probe.out.substr(end_of_mark + 1), "No space left on device\n")
             << "the C library's German messages are missing: apt-get install locales";
     }
 
