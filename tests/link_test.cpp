@@ -1,5 +1,6 @@
 // What the built programs load: the C library and nothing else, since every
 // further library would add to the start-up that is nearly all they cost.
+#include "programs.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,17 @@
 
 namespace {
 
-struct Built {
-    const char* name;
-    const char* program;
-};
-
-std::string name_of(const ::testing::TestParamInfo<Built>& case_info)
+std::string name_of(const ::testing::TestParamInfo<Program>& case_info)
 {
     return case_info.param.name;
 }
 
-class LinkHygiene : public ::testing::TestWithParam<Built> {};
+class LinkHygiene : public ::testing::TestWithParam<Program> {};
 
 TEST_P(LinkHygiene, NeedsOnlyTheCLibrary)
 {
     std::vector<std::string> needed;
-    for (const std::string& line : readelf_lines("-d", GetParam().program)) {
+    for (const std::string& line : readelf_lines("-d", GetParam().path)) {
         const auto marker = line.find("(NEEDED)");
         if (marker != std::string::npos) {
             const auto begin = line.find('[', marker);
@@ -35,9 +31,6 @@ TEST_P(LinkHygiene, NeedsOnlyTheCLibrary)
     EXPECT_EQ(needed, std::vector<std::string>{"libc.so.6"});
 }
 
-INSTANTIATE_TEST_SUITE_P(, LinkHygiene,
-                         ::testing::Values(Built{"scalechart", SCALECHART_PATH},
-                                           Built{"greetline", GREETLINE_PATH}),
-                         name_of);
+INSTANTIATE_TEST_SUITE_P(, LinkHygiene, both_programs, name_of);
 
 } // namespace

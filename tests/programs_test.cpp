@@ -1,5 +1,6 @@
 // What the two programs write, whatever surrounds them, and how they fail.
 // The expected bytes are the fixture files, written by hand.
+#include "programs.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -14,31 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct Program {
-    const char* name;
-    const char* path;
-    const char* fixture;
-};
-
-const Program scalechart{"scalechart", SCALECHART_PATH, FIXTURE_DIR "/scalechart.out"};
-const Program greetline{"greetline", GREETLINE_PATH, FIXTURE_DIR "/greetline.out"};
-const auto both_programs = ::testing::Values(scalechart, greetline);
-
-std::string case_name(StdoutKind kind)
-{
-    switch (kind) {
-    case StdoutKind::Pipe: return "Pipe";
-    case StdoutKind::File: return "File";
-    case StdoutKind::Terminal: return "Terminal";
-    case StdoutKind::FullDevice: return "FullDevice";
-    case StdoutKind::Closed: return "Closed";
-    case StdoutKind::BrokenPipe: return "BrokenPipe";
-    case StdoutKind::HungUpTerminal: return "HungUpTerminal";
-    case StdoutKind::FullNonBlockingPipe: return "FullNonBlockingPipe";
-    }
-    return "Unknown";
-}
 
 // The fixtures stand for the programs' output, so check them against what is
 // known of that output independently of any run: sizes, lines, sample rows.
@@ -87,14 +63,8 @@ std::string case_name(Buffering buffering)
     return buffering == Buffering::Usual ? "" : "_NoRoomForABuffer";
 }
 
-// Every table below pairs a program with a case, and some with a buffering:
-// the test is named after each.
-template <typename Case>
-std::string program_and_case_name(const ::testing::TestParamInfo<std::tuple<Program, Case>>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + case_name(std::get<1>(info.param));
-}
-
+// Some tables add a buffering to the program and the case: the test is named
+// after each.
 template <typename Case>
 std::string
 program_case_and_buffering_name(const ::testing::TestParamInfo<std::tuple<Program, Case, Buffering>>& info)

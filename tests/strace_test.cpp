@@ -1,6 +1,7 @@
 // What strace sees of the programs' writes: one that fails in the middle of a
 // terminal run while the writes after it succeed, and how many write(2) calls
 // a whole run makes into a pipe or a file.
+#include "programs.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -27,28 +28,12 @@ TEST(WriteErrorInsideTheTable, FifthTerminalWriteFails)
     // the table's first rows.
     options.wrapper = {STRACE_PATH, "-qq",         "-o", "/dev/null",
                        "-e",        "trace=write", "-e", "inject=write:error=EIO:when=5"};
-    const RunResult result = run_program(SCALECHART_PATH, options);
+    const RunResult result = run_program(scalechart.path, options);
     EXPECT_EQ(result.err, "scalechart: write error: Input/output error\n");
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 1);
     // The rows after the failed one are still written, to the last.
     EXPECT_TRUE(ends_with(result.out, "\n   190 374.00\n   200 392.00\n")) << result.out;
-}
-
-struct Program {
-    const char* name;
-    const char* path;
-    const char* fixture;
-};
-
-std::string case_name(StdoutKind kind)
-{
-    return kind == StdoutKind::Pipe ? "Pipe" : "File";
-}
-
-std::string program_and_case_name(const ::testing::TestParamInfo<std::tuple<Program, StdoutKind>>& case_info)
-{
-    return std::string(std::get<0>(case_info.param).name) + "_" + case_name(std::get<1>(case_info.param));
 }
 
 class OneWrite : public ::testing::TestWithParam<std::tuple<Program, StdoutKind>> {};
@@ -80,11 +65,8 @@ TEST_P(OneWrite, IntoAPipeOrAFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(, OneWrite,
-                         ::testing::Combine(::testing::Values(Program{"scalechart", SCALECHART_PATH,
-                                                                      FIXTURE_DIR "/scalechart.out"},
-                                                              Program{"greetline", GREETLINE_PATH,
-                                                                      FIXTURE_DIR "/greetline.out"}),
+                         ::testing::Combine(both_programs,
                                             ::testing::Values(StdoutKind::Pipe, StdoutKind::File)),
-                         program_and_case_name);
+                         program_and_case_name<StdoutKind>);
 
 } // namespace

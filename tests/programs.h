@@ -1,0 +1,41 @@
+// The two programs as the tests know them, and how a table's cases are named.
+#pragma once
+
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+struct Program {
+    const char* name;
+    const char* path;
+    const char* fixture; // the bytes it must write, written by hand
+};
+
+inline const Program scalechart{"scalechart", SCALECHART_PATH, FIXTURE_DIR "/scalechart.out"};
+inline const Program greetline{"greetline", GREETLINE_PATH, FIXTURE_DIR "/greetline.out"};
+inline const auto both_programs = ::testing::Values(scalechart, greetline);
+
+inline std::string case_name(StdoutKind kind)
+{
+    switch (kind) {
+    case StdoutKind::Pipe: return "Pipe";
+    case StdoutKind::File: return "File";
+    case StdoutKind::Terminal: return "Terminal";
+    case StdoutKind::FullDevice: return "FullDevice";
+    case StdoutKind::Closed: return "Closed";
+    case StdoutKind::BrokenPipe: return "BrokenPipe";
+    case StdoutKind::HungUpTerminal: return "HungUpTerminal";
+    case StdoutKind::FullNonBlockingPipe: return "FullNonBlockingPipe";
+    }
+    return "Unknown";
+}
+
+// Every table pairs a program with a case: the test is named after both.
+template <typename Case>
+std::string program_and_case_name(const ::testing::TestParamInfo<std::tuple<Program, Case>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + case_name(std::get<1>(info.param));
+}
