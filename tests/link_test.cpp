@@ -20,7 +20,7 @@ class LinkHygiene : public ::testing::TestWithParam<Program> {};
 TEST_P(LinkHygiene, NeedsOnlyTheCLibrary)
 {
     std::vector<std::string> needed;
-    for (const std::string& line : readelf_lines("-d", GetParam().path)) {
+    for (const std::string& line : readelf_lines("-d", GetParam().path())) {
         const auto marker = line.find("(NEEDED)");
         if (marker != std::string::npos) {
             const auto begin = line.find('[', marker);

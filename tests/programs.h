@@ -5,13 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
 struct Program {
     const char* name;
-    const char* path;
-    const char* fixture; // the bytes it must write, written by hand
+    const char* configured_path; // the one this build makes, or the one in PROGRAM_DIR
+    const char* fixture;         // the bytes it must write, written by hand
+
+    // The program that the tests start: the one in the directory that the
+    // environment's TESTED_PROGRAM_DIR names, when it names one (ctest does,
+    // for the programs that an install or a package puts elsewhere), else the
+    // configured one.
+    std::string path() const
+    {
+        const char* const dir = std::getenv("TESTED_PROGRAM_DIR");
+        return dir != nullptr && *dir != '\0' ? std::string(dir) + "/" + name : configured_path;
+    }
 };
 
 inline const Program scalechart{"scalechart", SCALECHART_PATH, FIXTURE_DIR "/scalechart.out"};

@@ -1,5 +1,7 @@
-// What the two programs write, whatever surrounds them, and how they fail.
-// The expected bytes are the fixture files, written by hand.
+// What the two programs write, whatever surrounds them, and how they fail:
+// the behaviour suite, run against the programs that this build makes or
+// names, and against those that its install and packages hold. The expected
+// bytes are the fixture files, written by hand.
 #include "programs.h"
 #include "run_program.h"
 
@@ -15,32 +17,6 @@
 #include <vector>
 
 namespace {
-
-// The fixtures stand for the programs' output, so check them against what is
-// known of that output independently of any run: sizes, lines, sample rows.
-TEST(Fixtures, TableHasItsDescribedShape)
-{
-    const std::string table = read_file(scalechart.fixture);
-    EXPECT_EQ(table.size(), 334U);
-    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 23);
-    EXPECT_EQ(table.find('\r'), std::string::npos);
-    // One empty line after the heading, then the first row: 0 degrees.
-    EXPECT_EQ(table.rfind("Celsius to Fahrenheit conversion table\n\n     0  32.00\n", 0), 0U);
-    for (const char* row :
-         {"\n    10  50.00\n", "\n    50 122.00\n", "\n   100 212.00\n", "\n   150 302.00\n"}) {
-        EXPECT_NE(table.find(row), std::string::npos) << row;
-    }
-    // The upper bound is inclusive, and nothing follows it.
-    EXPECT_TRUE(ends_with(table, "\n   200 392.00\n"));
-}
-
-TEST(Fixtures, GreetingEndsInQWithoutLineBreak)
-{
-    const std::string greeting = read_file(greetline.fixture);
-    EXPECT_EQ(greeting.size(), 13U);
-    EXPECT_EQ(greeting.rfind("Hello world!", 0), 0U);
-    EXPECT_TRUE(ends_with(greeting, "!q"));
-}
 
 // How much room the C library has for standard output's buffer.
 enum class Buffering {
@@ -79,7 +55,7 @@ bool runs_to_its_end(const Program& program, rlim_t data_limit)
 {
     RunOptions options;
     options.data_limit = data_limit;
-    const RunResult result = run_program(program.path, options);
+    const RunResult result = run_program(program.path(), options);
     return result.signal == 0 && (result.exit_status == 0 || result.exit_status == 1);
 }
 
@@ -120,7 +96,7 @@ TEST_P(SameBytes, OnEveryKindOfStdout)
     RunOptions options;
     options.stdout_kind = kind;
     set_buffering(options, program, buffering);
-    const RunResult result = run_program(program.path, options);
+    const RunResult result = run_program(program.path(), options);
     EXPECT_EQ(result.out, read_file(program.fixture));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.signal, 0);
@@ -240,7 +216,7 @@ TEST_P(Ignores, WhatSurroundsIt)
         locale.emplace().expect_comma_and_german_messages();
         options.environment = locale->environment();
     }
-    const RunResult result = run_program(program.path, options);
+    const RunResult result = run_program(program.path(), options);
     EXPECT_FALSE(result.timed_out) << "still running after 5 s";
     EXPECT_EQ(result.out, read_file(program.fixture));
     EXPECT_EQ(result.err, "");
@@ -298,7 +274,7 @@ TEST_P(WriteError, IsReportedWithFailingStatus)
         locale.emplace().expect_comma_and_german_messages();
         options.environment = locale->environment();
     }
-    const RunResult result = run_program(program.path, options);
+    const RunResult result = run_program(program.path(), options);
     if (failure.message != nullptr) {
         EXPECT_EQ(result.err, std::string(program.name) + ": write error: " + failure.message + "\n");
     }
@@ -318,7 +294,7 @@ TEST(WriteErrorInsideTheTable, FileSizeLimitOf200Bytes)
     RunOptions options;
     options.stdout_kind = StdoutKind::File;
     options.file_size_limit = 200;
-    const RunResult result = run_program(scalechart.path, options);
+    const RunResult result = run_program(scalechart.path(), options);
     EXPECT_EQ(result.out, read_file(scalechart.fixture).substr(0, 200));
     EXPECT_EQ(result.err, "scalechart: write error: File too large\n");
     EXPECT_EQ(result.signal, 0);

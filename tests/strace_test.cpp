@@ -28,7 +28,7 @@ TEST(WriteErrorInsideTheTable, FifthTerminalWriteFails)
     // the table's first rows.
     options.wrapper = {STRACE_PATH, "-qq",         "-o", "/dev/null",
                        "-e",        "trace=write", "-e", "inject=write:error=EIO:when=5"};
-    const RunResult result = run_program(scalechart.path, options);
+    const RunResult result = run_program(scalechart.path(), options);
     EXPECT_EQ(result.err, "scalechart: write error: Input/output error\n");
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 1);
@@ -51,7 +51,7 @@ TEST_P(OneWrite, IntoAPipeOrAFile)
     RunOptions options;
     options.stdout_kind = kind;
     options.wrapper = {STRACE_PATH, "-qq", "-o", trace, "-e", "trace=write"};
-    const RunResult result = run_program(program.path, options);
+    const RunResult result = run_program(program.path(), options);
     EXPECT_EQ(result.out, read_file(program.fixture));
     EXPECT_EQ(result.exit_status, 0);
     // One line a call: write(1, "...", COUNT) = COUNT
