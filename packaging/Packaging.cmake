@@ -12,19 +12,30 @@ set(PACKAGE_HOMEPAGE "https://example.org/scalechart-greetline"
 # date that the source tarball records. A SOURCE_DATE_EPOCH that the
 # environment sets, as distributions' builds do, stands.
 set(RELEASE_EPOCH "")
+set(no_epoch "no git checkout, no .source-date-epoch")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(RELEASE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+    set(no_epoch "SOURCE_DATE_EPOCH is no number of seconds")
 elseif(EXISTS "${PROJECT_SOURCE_DIR}/.git")
     find_package(Git QUIET)
+    set(no_epoch "a git checkout, but no git to read it")
     if(GIT_FOUND)
-        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
-            OUTPUT_VARIABLE RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        # Whatever the packager's configuration says, the commit's time alone.
+        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" log -1 --no-show-signature --format=%ct
+            OUTPUT_VARIABLE RELEASE_EPOCH ERROR_VARIABLE git_error RESULT_VARIABLE git_status
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+        if(NOT git_status EQUAL 0)
+            # A checkout that git refuses, such as one that another user owns.
+            message(WARNING "git cannot read the commit's date: ${git_error}")
+            set(no_epoch "git refuses the checkout")
+        endif()
     endif()
 elseif(EXISTS "${PROJECT_SOURCE_DIR}/.source-date-epoch")
     file(STRINGS "${PROJECT_SOURCE_DIR}/.source-date-epoch" RELEASE_EPOCH LIMIT_COUNT 1)
+    set(no_epoch ".source-date-epoch holds no number of seconds")
 endif()
 if(NOT RELEASE_EPOCH MATCHES "^[0-9]+$")
-    message(STATUS "No commit date (no git, no .source-date-epoch): packages record the time they are made")
+    message(STATUS "No commit date (${no_epoch}): packages record the time they are made")
     set(RELEASE_EPOCH "")
 endif()
 
@@ -48,9 +59,6 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-# Whatever the umask of the machine that packages.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -81,15 +89,16 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
 %define __os_install_post %{nil}")
 
 # Read by cpack: the commit's time, the tools each generator needs, what is
-# done to the staged files, and the release directory that each finished
-# package is collected into.
+# done to the staged files and to each finished package, and the release
+# directory that each package is then collected into.
 set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")
 set(CPACK_PROJECT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_OBJCOPY "${CMAKE_OBJCOPY}")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/prepare-staging.cmake")
 set(CPACK_RELEASE_DIRECTORY "${PROJECT_BINARY_DIR}/dist")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/cpack-generator.cmake")
-set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/collect-release.cmake")
+set(CPACK_POST_BUILD_SCRIPTS
+    "${PROJECT_SOURCE_DIR}/packaging/deb-member-modes.cmake" "${PROJECT_SOURCE_DIR}/packaging/collect-release.cmake")
 include(CPack)
 
 # The source tarball: what the commit tracks, under one top folder, with the

@@ -1,6 +1,7 @@
 # Run by cpack once the files are staged and before it packs them: the
-# changelogs' newest entries must name the version that project() gives, and
-# the programs lose the compilers' .comment notes, as distributions ship them.
+# changelogs' newest entries must name the version that project() gives, the
+# programs lose the compilers' .comment notes, as distributions ship them,
+# and every staged file and folder gets the mode it ships with.
 
 # packaging/changelog, Debian's format: "NAME (VERSION) DISTRIBUTION; ..."
 file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/changelog" debian_entry LIMIT_COUNT 1)
@@ -25,3 +26,10 @@ foreach(program IN LISTS programs)
         message(FATAL_ERROR "${CPACK_OBJCOPY} could not remove .comment from ${program}")
     endif()
 endforeach()
+
+# Folders that the staging made follow the packager's umask, and so would the
+# packages: whatever it is, folders and programs get 0755, the rest 0644.
+execute_process(COMMAND chmod -R u=rwX,go=rX "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "chmod could not set the modes of the staged files in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()

@@ -8,7 +8,10 @@ if(NOT EXISTS "${SOURCE_DIR}/.git")
 endif()
 find_package(Git REQUIRED)
 if(NOT EPOCH)
-    message(FATAL_ERROR "No commit date for the source tarball")
+    # Configuring found no date: a git that refuses the checkout says why.
+    execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE_DIR}" log -1 --no-show-signature --format=%ct
+        OUTPUT_QUIET ERROR_VARIABLE git_error)
+    message(FATAL_ERROR "No commit date for the source tarball. ${git_error}")
 endif()
 file(GLOB earlier "${RELEASE_DIRECTORY}/*.tar.gz" "${RELEASE_DIRECTORY}/*.deb" "${RELEASE_DIRECTORY}/*.rpm"
     "${RELEASE_DIRECTORY}/SHA256SUMS")
@@ -16,13 +19,18 @@ if(earlier)
     file(REMOVE ${earlier})
 endif()
 file(MAKE_DIRECTORY "${RELEASE_DIRECTORY}")
+# What the packager's git configuration says must not change the bytes: the
+# modes are those of git's default umask, 0002; the line ends are the
+# commit's; no attributes file of the packager's leaves files out or changes
+# them.
 execute_process(
-    COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE_DIR}" archive --format=tar "--prefix=${NAME}/"
-        "--add-virtual-file=${NAME}/.source-date-epoch:${EPOCH}\n" HEAD
+    COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE_DIR}" -c tar.umask=0002 -c core.autocrlf=false -c core.eol=lf
+        -c core.attributesFile=/dev/null
+        archive --format=tar "--prefix=${NAME}/" "--add-virtual-file=${NAME}/.source-date-epoch:${EPOCH}\n" HEAD
     COMMAND gzip -9n
     OUTPUT_FILE "${RELEASE_DIRECTORY}/${NAME}.tar.gz"
-    RESULTS_VARIABLE results)
+    RESULTS_VARIABLE results ERROR_VARIABLE errors)
 if(NOT results MATCHES "^0;0$")
-    message(FATAL_ERROR "git archive | gzip failed: ${results}")
+    message(FATAL_ERROR "git archive | gzip failed (${results}): ${errors}")
 endif()
 message(STATUS "Wrote ${RELEASE_DIRECTORY}/${NAME}.tar.gz")
