@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -164,14 +165,36 @@ private:
     std::string dir_;
 };
 
+// The environment a case gives the program.
+enum class Environment {
+    Own,          // the test's own
+    Empty,        // no variable at all
+    GermanLocale, // a German locale that the C library is sure to know
+};
+
+// Sets the environment that a case asks for; a German locale lives in LOCALE
+// for as long as the case runs.
+void set_environment(RunOptions& options, Environment environment, std::optional<GermanLocale>& locale)
+{
+    switch (environment) {
+    case Environment::Own: break;
+    case Environment::Empty: options.environment = std::vector<std::string>{}; break;
+    case Environment::GermanLocale:
+        locale.emplace().expect_comma_and_german_messages();
+        options.environment = locale->environment();
+        break;
+    }
+}
+
+// What a case puts around the program; whatever a row does not name is as
+// the test itself has it.
 struct Surroundings {
     const char* name;
-    std::vector<std::string> arguments;
-    std::string standard_input;
-    bool standard_input_left_open;
-    bool empty_environment;
-    bool german_locale;
-    const char* working_directory;
+    std::vector<std::string> arguments{};
+    std::string standard_input{};         // written to a pipe, then closed
+    bool standard_input_left_open{false}; // a pipe never written or closed
+    Environment environment{Environment::Own};
+    const char* working_directory{""};
 };
 
 std::string case_name(const Surroundings& around)
@@ -180,18 +203,18 @@ std::string case_name(const Surroundings& around)
 }
 
 const Surroundings surroundings[] = {
-    {"OddArguments", {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}, "", false, false, false, ""},
-    {"OneNumberArgument", {"100"}, "", false, false, false, ""},
+    {.name = "OddArguments", .arguments = {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}},
+    {.name = "OneNumberArgument", .arguments = {"100"}},
     // The options a usage or version text would answer to, each alone.
-    {"LoneHelp", {"--help"}, "", false, false, false, ""},
-    {"LoneVersion", {"--version"}, "", false, false, false, ""},
-    {"LoneH", {"-h"}, "", false, false, false, ""},
-    {"DataOnStandardInput", {}, "100\n-40\n%s%n\n", false, false, false, ""},
+    {.name = "LoneHelp", .arguments = {"--help"}},
+    {.name = "LoneVersion", .arguments = {"--version"}},
+    {.name = "LoneH", .arguments = {"-h"}},
+    {.name = "DataOnStandardInput", .standard_input = "100\n-40\n%s%n\n"},
     // Nothing comes and nothing ends it: a program that reads it waits for ever.
-    {"StandardInputOpenAndSilent", {}, "", true, false, false, ""},
-    {"EmptyEnvironment", {}, "", false, true, false, ""},
-    {"CommaDecimalLocale", {}, "", false, false, true, ""},
-    {"OtherWorkingDirectory", {}, "", false, false, false, "/"},
+    {.name = "StandardInputOpenAndSilent", .standard_input_left_open = true},
+    {.name = "EmptyEnvironment", .environment = Environment::Empty},
+    {.name = "CommaDecimalLocale", .environment = Environment::GermanLocale},
+    {.name = "OtherWorkingDirectory", .working_directory = "/"},
 };
 
 using ProgramAndSurroundings = std::tuple<Program, Surroundings>;
@@ -208,14 +231,8 @@ TEST_P(Ignores, WhatSurroundsIt)
     options.working_directory = around.working_directory;
     // Far more than either program takes, even under an emulator.
     options.time_limit = std::chrono::seconds(5);
-    if (around.empty_environment) {
-        options.environment = std::vector<std::string>{};
-    }
     std::optional<GermanLocale> locale;
-    if (around.german_locale) {
-        locale.emplace().expect_comma_and_german_messages();
-        options.environment = locale->environment();
-    }
+    set_environment(options, around.environment, locale);
     const RunResult result = run_program(program.path(), options);
     EXPECT_FALSE(result.timed_out) << "still running after 5 s";
     EXPECT_EQ(result.out, read_file(program.fixture));
@@ -226,12 +243,16 @@ TEST_P(Ignores, WhatSurroundsIt)
 INSTANTIATE_TEST_SUITE_P(, Ignores, ::testing::Combine(both_programs, ::testing::ValuesIn(surroundings)),
                          program_and_case_name<Surroundings>);
 
+// A write that fails, and what the program must say of it on standard error:
+// "NAME: write error: " and the system's text for the error.
 struct WriteFailure {
     const char* name;
     StdoutKind kind;
-    const char* message; // the system's text for the error, or nullptr where standard error fails too
-    bool close_of_stdout_fails;
-    bool german_locale;
+    const char* message;
+    Sigpipe sigpipe{Sigpipe::Default};
+    bool close_of_stdout_fails{false};
+    bool stderr_on_full_device{false}; // then nothing can be said, and the status alone tells
+    Environment environment{Environment::Own};
 };
 
 std::string case_name(const WriteFailure& failure)
@@ -240,21 +261,38 @@ std::string case_name(const WriteFailure& failure)
 }
 
 const WriteFailure write_failures[] = {
-    {"FullDevice", StdoutKind::FullDevice, "No space left on device", false, false},
-    {"Closed", StdoutKind::Closed, "Bad file descriptor", false, false},
-    {"BrokenPipe", StdoutKind::BrokenPipe, "Broken pipe", false, false},
-    {"HungUpTerminal", StdoutKind::HungUpTerminal, "Input/output error", false, false},
-    {"FullNonBlockingPipe", StdoutKind::FullNonBlockingPipe, "Resource temporarily unavailable", false,
-     false},
+    {.name = "FullDevice", .kind = StdoutKind::FullDevice, .message = "No space left on device"},
+    {.name = "Closed", .kind = StdoutKind::Closed, .message = "Bad file descriptor"},
+    // Where SIGPIPE cannot end the program, the write fails with EPIPE.
+    {.name = "BrokenPipeSigpipeIgnored",
+     .kind = StdoutKind::BrokenPipe,
+     .message = "Broken pipe",
+     .sigpipe = Sigpipe::Ignored},
+    {.name = "BrokenPipeSigpipeBlocked",
+     .kind = StdoutKind::BrokenPipe,
+     .message = "Broken pipe",
+     .sigpipe = Sigpipe::Blocked},
+    {.name = "HungUpTerminal", .kind = StdoutKind::HungUpTerminal, .message = "Input/output error"},
+    {.name = "FullNonBlockingPipe",
+     .kind = StdoutKind::FullNonBlockingPipe,
+     .message = "Resource temporarily unavailable"},
 #if !RUNS_UNDER_EMULATOR
     // Every write succeeds; the error comes only when the pipe is closed.
     // The emulator refuses the seccomp filter that makes it.
-    {"ErrorAtClose", StdoutKind::Pipe, "Input/output error", true, false},
+    {.name = "ErrorAtClose",
+     .kind = StdoutKind::Pipe,
+     .message = "Input/output error",
+     .close_of_stdout_fails = true},
 #endif
-    // Nowhere to say it: the status alone tells.
-    {"StdoutAndStderrOnFullDevice", StdoutKind::FullDevice, nullptr, false, false},
+    {.name = "StdoutAndStderrOnFullDevice",
+     .kind = StdoutKind::FullDevice,
+     .message = "No space left on device",
+     .stderr_on_full_device = true},
     // The message is the programs' own, in English, whatever the locale.
-    {"FullDeviceUnderGermanLocale", StdoutKind::FullDevice, "No space left on device", false, true},
+    {.name = "FullDeviceUnderGermanLocale",
+     .kind = StdoutKind::FullDevice,
+     .message = "No space left on device",
+     .environment = Environment::GermanLocale},
 };
 
 using ProgramFailureAndBuffering = std::tuple<Program, WriteFailure, Buffering>;
@@ -266,16 +304,14 @@ TEST_P(WriteError, IsReportedWithFailingStatus)
     const auto& [program, failure, buffering] = GetParam();
     RunOptions options;
     options.stdout_kind = failure.kind;
-    options.stderr_on_full_device = failure.message == nullptr;
+    options.sigpipe = failure.sigpipe;
+    options.stderr_on_full_device = failure.stderr_on_full_device;
     options.close_of_stdout_fails = failure.close_of_stdout_fails;
     set_buffering(options, program, buffering);
     std::optional<GermanLocale> locale;
-    if (failure.german_locale) {
-        locale.emplace().expect_comma_and_german_messages();
-        options.environment = locale->environment();
-    }
+    set_environment(options, failure.environment, locale);
     const RunResult result = run_program(program.path(), options);
-    if (failure.message != nullptr) {
+    if (!failure.stderr_on_full_device) {
         EXPECT_EQ(result.err, std::string(program.name) + ": write error: " + failure.message + "\n");
     }
     EXPECT_EQ(result.signal, 0);
@@ -286,6 +322,33 @@ INSTANTIATE_TEST_SUITE_P(, WriteError,
                          ::testing::Combine(both_programs, ::testing::ValuesIn(write_failures),
                                             ::testing::ValuesIn(bufferings)),
                          program_case_and_buffering_name<WriteFailure>);
+
+// A pipe whose reader has gone, with SIGPIPE as a shell leaves it for the
+// commands it starts: the signal ends the program at its first write, as it
+// ends every other program of a pipeline whose reader has gone, and nothing
+// is said.
+class ReaderGone : public ::testing::TestWithParam<std::tuple<Program, Buffering>> {};
+
+TEST_P(ReaderGone, SigpipeAsAShellLeavesItEndsTheProgramSilently)
+{
+    const auto& [program, buffering] = GetParam();
+    RunOptions options;
+    options.stdout_kind = StdoutKind::BrokenPipe;
+    options.sigpipe = Sigpipe::Default;
+    set_buffering(options, program, buffering);
+    const RunResult result = run_program(program.path(), options);
+    EXPECT_EQ(result.signal, SIGPIPE);
+    EXPECT_EQ(result.err, "");
+}
+
+std::string
+program_and_buffering_name(const ::testing::TestParamInfo<std::tuple<Program, Buffering>>& case_info)
+{
+    return std::string(std::get<0>(case_info.param).name) + case_name(std::get<1>(case_info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReaderGone, ::testing::Combine(both_programs, ::testing::ValuesIn(bufferings)),
+                         program_and_buffering_name);
 
 // A disk or quota that fills inside the table: what fits is written, in
 // order, and the program still reports the rest as lost.

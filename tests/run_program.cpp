@@ -272,9 +272,14 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     }
     if (pid == 0) {
-        // Only async-signal-safe calls from here to exec. An ignored signal
-        // stays ignored across exec, so each case says what the program gets.
-        ::signal(SIGPIPE, options.stdout_kind == StdoutKind::BrokenPipe ? SIG_IGN : SIG_DFL);
+        // Only async-signal-safe calls from here to exec. An ignored or
+        // blocked signal stays so across exec, so each case says what the
+        // program gets, whatever this process got.
+        ::signal(SIGPIPE, options.sigpipe == Sigpipe::Ignored ? SIG_IGN : SIG_DFL);
+        sigset_t sigpipe_only;
+        ::sigemptyset(&sigpipe_only);
+        ::sigaddset(&sigpipe_only, SIGPIPE);
+        ::sigprocmask(options.sigpipe == Sigpipe::Blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe_only, nullptr);
         if (options.file_size_limit) {
             const rlimit limit{*options.file_size_limit, *options.file_size_limit};
             ::signal(SIGXFSZ, SIG_IGN);

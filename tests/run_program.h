@@ -14,14 +14,24 @@ enum class StdoutKind {
     Terminal,            // a pseudo-terminal in raw mode, so the bytes are the program's own
     FullDevice,          // /dev/full: every write fails with ENOSPC
     Closed,              // no file descriptor 1 at all
-    BrokenPipe,          // a pipe with no reader, SIGPIPE ignored: writes fail with EPIPE
+    BrokenPipe,          // a pipe whose reader has gone: writes raise SIGPIPE, or fail
+                         // with EPIPE where the signal is ignored or blocked
     HungUpTerminal,      // a pseudo-terminal whose other end is closed: writes fail with EIO
     FullNonBlockingPipe, // a non-blocking pipe already full and read only after
                          // the program ends: writes fail with EAGAIN
 };
 
+// How the program finds SIGPIPE: an ignored or blocked signal stays so across
+// exec.
+enum class Sigpipe {
+    Default, // as a shell leaves it for the commands it starts
+    Ignored,
+    Blocked,
+};
+
 struct RunOptions {
     StdoutKind stdout_kind = StdoutKind::Pipe;
+    Sigpipe sigpipe = Sigpipe::Default;
     std::vector<std::string> arguments;                  // after argv[0]
     std::optional<std::vector<std::string>> environment; // unset: the test's own
     std::string standard_input;                          // written to a pipe, then closed

@@ -55,13 +55,14 @@ TEST_P(OneWrite, IntoAPipeOrAFile)
     EXPECT_EQ(result.out, read_file(program.fixture));
     EXPECT_EQ(result.exit_status, 0);
     // One line a call: write(1, "...", COUNT) = COUNT
-    std::istringstream calls(read_file(trace));
+    const std::string traced = read_file(trace);
+    ::unlink(trace.c_str());
+    std::istringstream calls(traced);
     int writes_to_stdout = 0;
     for (std::string line; std::getline(calls, line);) {
         writes_to_stdout += line.rfind("write(1, ", 0) == 0 ? 1 : 0;
     }
-    ::unlink(trace.c_str());
-    EXPECT_EQ(writes_to_stdout, 1) << read_file(trace);
+    EXPECT_EQ(writes_to_stdout, 1) << "the trace that was counted:\n" << traced;
 }
 
 INSTANTIATE_TEST_SUITE_P(, OneWrite,
