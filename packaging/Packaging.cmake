@@ -88,10 +88,14 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
 %define _build_id_links none
 %define __os_install_post %{nil}")
 
-# Read by cpack: the commit's time, the tools each generator needs, what is
-# done to the staged files and to each finished package, and the release
-# directory that each package is then collected into.
+# Read by cpack: the commit's time, the release date, the tools each
+# generator needs, what is done to the staged files and to each finished
+# package, and the release directory that each package is then collected
+# into.
 set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")
+set(CPACK_RELEASE_DAY "${RELEASE_DAY}")
+set(CPACK_RELEASE_MONTH "${RELEASE_MONTH}")
+set(CPACK_RELEASE_YEAR "${RELEASE_YEAR}")
 set(CPACK_PROJECT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_OBJCOPY "${CMAKE_OBJCOPY}")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/prepare-staging.cmake")

@@ -1,5 +1,6 @@
 # Run by cpack once the files are staged and before it packs them: the
-# changelogs' newest entries must name the version that project() gives, the
+# changelogs' newest entries must name the version that project() gives, and
+# the same date, the
 # programs lose the compilers' .comment notes, as distributions ship them,
 # and every staged file and folder gets the mode it ships with.
 
@@ -9,6 +10,13 @@ string(REGEX REPLACE "^[^ ]+ \\(([^)]*)\\).*" "\\1" debian_version "${debian_ent
 # packaging/rpm-changelog: "* DAY MONTH DATE YEAR NAME <ADDRESS> - VERSION-RELEASE"
 file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/rpm-changelog" rpm_entry LIMIT_COUNT 1)
 string(REGEX REPLACE "^\\*.* - ([^ ]+)$" "\\1" rpm_version "${rpm_entry}")
+# Its date must be the release date, which packaging/changelog gives.
+if(NOT rpm_entry MATCHES "^\\* [A-Z][a-z][a-z] ([A-Z][a-z][a-z]) +([0-9]+) ([0-9]+) "
+   OR NOT CMAKE_MATCH_1 STREQUAL CPACK_RELEASE_MONTH OR NOT CMAKE_MATCH_2 EQUAL CPACK_RELEASE_DAY
+   OR NOT CMAKE_MATCH_3 STREQUAL CPACK_RELEASE_YEAR)
+    message(FATAL_ERROR "packaging/rpm-changelog's newest entry is not dated ${CPACK_RELEASE_MONTH} "
+                        "${CPACK_RELEASE_DAY} ${CPACK_RELEASE_YEAR}, as packaging/changelog's is: '${rpm_entry}'")
+endif()
 set(rpm_expected "${CPACK_PACKAGE_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}")
 if(NOT debian_version STREQUAL CPACK_PACKAGE_VERSION)
     message(FATAL_ERROR "packaging/changelog's newest entry is for ${debian_version}, "

@@ -7,6 +7,7 @@
 # The behaviour suite then runs against the programs of each tree.
 #   check_installed.sh install|package BUILD_DIR WORK_DIR
 set -euo pipefail
+shopt -s inherit_errexit
 shopt -s nullglob # no package at all is no package, not one named '*.deb'
 mode=$1 build=$2 work=$3
 

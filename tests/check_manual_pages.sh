@@ -4,6 +4,7 @@
 # install leaves it.
 #   check_manual_pages.sh PAGE...
 set -euo pipefail
+shopt -s inherit_errexit
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
