@@ -1,8 +1,8 @@
 # Run by cpack once the files are staged and before it packs them: the
 # changelogs' newest entries must name the version that project() gives, and
-# the same date, the
-# programs lose the compilers' .comment notes, as distributions ship them,
-# and every staged file and folder gets the mode it ships with.
+# the same date; the programs lose the compilers' .comment notes, as
+# distributions ship them; and every staged file and folder gets the mode it
+# ships with.
 
 # packaging/changelog, Debian's format: "NAME (VERSION) DISTRIBUTION; ..."
 file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/changelog" debian_entry LIMIT_COUNT 1)
