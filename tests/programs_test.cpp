@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -111,60 +108,6 @@ INSTANTIATE_TEST_SUITE_P(, SameBytes,
                                             ::testing::ValuesIn(bufferings)),
                          program_case_and_buffering_name<StdoutKind>);
 
-// A German locale, built for the tests that need one so that they do not
-// depend on which locales the machine has: its decimal mark is a comma, and
-// the C library's messages for it are German (Debian's locales package
-// brings them along).
-class GermanLocale {
-public:
-    GermanLocale()
-    {
-        std::string pattern = std::string(TEST_WORK_DIR) + "/locale-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp " << pattern;
-            return;
-        }
-        dir_ = pattern;
-        // In the byte order of the C library that is to read it, which under
-        // an emulator need not be this machine's.
-        const char* const byte_order =
-            __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? " --big-endian" : " --little-endian";
-        command_output("localedef" + std::string(byte_order) + " -i de_DE -f UTF-8 '" + dir_ +
-                       "/de_DE.UTF-8' 2>&1");
-    }
-    GermanLocale(const GermanLocale&) = delete;
-    GermanLocale& operator=(const GermanLocale&) = delete;
-    ~GermanLocale()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-    // The environment of a program that runs in this locale.
-    std::vector<std::string> environment() const
-    {
-        return {"LOCPATH=" + dir_, "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
-    }
-
-    // Makes sure the locale is real to the C library that the programs run
-    // with: otherwise a case that uses it would prove nothing.
-    void expect_comma_and_german_messages() const
-    {
-        RunOptions options;
-        options.environment = environment();
-        const RunResult probe = run_program(LOCALE_PROBE_PATH, options);
-        ASSERT_EQ(probe.exit_status, 0)
-            << "the C library cannot load the locale built in " << dir_ << ": " << probe.out;
-        const std::size_t end_of_mark = probe.out.find('\n');
-        EXPECT_EQ(probe.out.substr(0, end_of_mark), ",");
-        EXPECT_NE(probe.out.substr(end_of_mark + 1), "No space left on device\n")
-            << "the C library's German messages are missing: apt-get install locales";
-    }
-
-private:
-    std::string dir_;
-};
-
 // The environment a case gives the program.
 enum class Environment {
     Own,          // the test's own
@@ -172,16 +115,38 @@ enum class Environment {
     GermanLocale, // a German locale that the C library is sure to know
 };
 
-// Sets the environment that a case asks for; a German locale lives in LOCALE
-// for as long as the case runs.
-void set_environment(RunOptions& options, Environment environment, std::optional<GermanLocale>& locale)
+// A German locale, built with the tests so that they do not depend on which
+// locales the machine has: its decimal mark is a comma, and the C library's
+// messages for it are German (Debian's locales package brings them along).
+std::vector<std::string> german_locale_environment()
+{
+    return {"LOCPATH=" GERMAN_LOCALE_DIR, "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
+}
+
+// Makes sure the German locale is real to the C library that the programs
+// run with: otherwise a case that uses it would prove nothing.
+void expect_comma_and_german_messages()
+{
+    RunOptions options;
+    options.environment = german_locale_environment();
+    const RunResult probe = run_program(LOCALE_PROBE_PATH, options);
+    ASSERT_EQ(probe.exit_status, 0) << "the C library cannot load the locale built in " GERMAN_LOCALE_DIR ": "
+                                    << probe.out;
+    const std::size_t end_of_mark = probe.out.find('\n');
+    EXPECT_EQ(probe.out.substr(0, end_of_mark), ",");
+    EXPECT_NE(probe.out.substr(end_of_mark + 1), "No space left on device\n")
+        << "the C library's German messages are missing: apt-get install locales";
+}
+
+// Sets the environment that a case asks for.
+void set_environment(RunOptions& options, Environment environment)
 {
     switch (environment) {
     case Environment::Own: break;
     case Environment::Empty: options.environment = std::vector<std::string>{}; break;
     case Environment::GermanLocale:
-        locale.emplace().expect_comma_and_german_messages();
-        options.environment = locale->environment();
+        expect_comma_and_german_messages();
+        options.environment = german_locale_environment();
         break;
     }
 }
@@ -231,8 +196,7 @@ TEST_P(Ignores, WhatSurroundsIt)
     options.working_directory = around.working_directory;
     // Far more than either program takes, even under an emulator.
     options.time_limit = std::chrono::seconds(5);
-    std::optional<GermanLocale> locale;
-    set_environment(options, around.environment, locale);
+    set_environment(options, around.environment);
     const RunResult result = run_program(program.path(), options);
     EXPECT_FALSE(result.timed_out) << "still running after 5 s";
     EXPECT_EQ(result.out, read_file(program.fixture));
@@ -308,8 +272,7 @@ TEST_P(WriteError, IsReportedWithFailingStatus)
     options.stderr_on_full_device = failure.stderr_on_full_device;
     options.close_of_stdout_fails = failure.close_of_stdout_fails;
     set_buffering(options, program, buffering);
-    std::optional<GermanLocale> locale;
-    set_environment(options, failure.environment, locale);
+    set_environment(options, failure.environment);
     const RunResult result = run_program(program.path(), options);
     if (!failure.stderr_on_full_device) {
         EXPECT_EQ(result.err, std::string(program.name) + ": write error: " + failure.message + "\n");
