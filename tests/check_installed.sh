@@ -26,8 +26,9 @@ install)
     prefixes=("$work/prefix")
     ;;
 package)
-    # Made here, and not collected into the build's release directory.
-    (cd "$work" && cpack -G 'DEB;RPM' --config "$build/CPackConfig.cmake" -D CPACK_POST_BUILD_SCRIPTS= >/dev/null)
+    # Made here as the release makes them, post-build mends included, but
+    # not collected into the build's release directory.
+    (cd "$work" && cpack -G 'DEB;RPM' --config "$build/CPackConfig.cmake" -D CPACK_RELEASE_DIRECTORY= >/dev/null)
     deb=$(only_one deb)
     rpm=$(only_one rpm)
     fields=$(dpkg-deb --field "$deb")

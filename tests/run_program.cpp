@@ -272,7 +272,10 @@ RunResult run_program(const std::string& path, const RunOptions& options)
         throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     }
     if (pid == 0) {
-        // Only async-signal-safe calls from here to exec. An ignored or
+        // Not every call from here to exec is async-signal-safe: setrlimit
+        // is not on POSIX's list, and seccomp_load allocates. That is sound
+        // because the test process runs one thread, so no other thread can
+        // have held a lock of the C library's at the fork. An ignored or
         // blocked signal stays so across exec, so each case says what the
         // program gets, whatever this process got.
         ::signal(SIGPIPE, options.sigpipe == Sigpipe::Ignored ? SIG_IGN : SIG_DFL);
