@@ -6,6 +6,9 @@ set(PACKAGE_CONTACT "scalechart-greetline maintainers <maintainers@example.org>"
     CACHE STRING "Maintainer of the packages")
 set(PACKAGE_HOMEPAGE "https://example.org/scalechart-greetline"
     CACHE STRING "Home page that the packages name")
+# The licence of LICENSE's text, as SPDX names it; packaging/copyright.in
+# gives the same text under Debian's name for it, Expat.
+set(PACKAGE_LICENSE MIT)
 
 # The time a release records is its commit's, so that the same commit gives
 # the same bytes whenever it is packaged: from git in a checkout, or from the
@@ -70,7 +73,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
-set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_LICENSE ${PACKAGE_LICENSE})
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
 set(CPACK_RPM_PACKAGE_URL "${PACKAGE_HOMEPAGE}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
