@@ -2,8 +2,8 @@
 # for the triple CROSS_TRIPLE (package g++-TRIPLE), and runs what it builds
 # under qemu-user, with the target's C library from /usr/TRIPLE:
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/linux-gnu-cross.cmake -DCROSS_TRIPLE=s390x-linux-gnu ...
-# Without qemu-user no emulator is set, and no test that runs a target
-# program is registered.
+# Where qemu-user has no emulator for the triple, or none is installed, no
+# emulator is set; the tests then refuse to configure (tests/CMakeLists.txt).
 if(NOT CROSS_TRIPLE)
     message(FATAL_ERROR "Set CROSS_TRIPLE to the target's triple, for example -DCROSS_TRIPLE=aarch64-linux-gnu")
 endif()
@@ -23,14 +23,31 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# qemu-user's name for the processor: the triple's own, but for these two.
+# qemu-user's name for the triple's processor, and the CPU to emulate where
+# its default cannot run the triple's code (the MIPS release 6 ABIs). The
+# x32 ABI (x86_64-linux-gnux32) has no emulator: qemu-x86_64 runs only
+# 64-bit programs. Nor has ARC.
 set(qemu_processor ${CMAKE_SYSTEM_PROCESSOR})
-if(qemu_processor MATCHES "^i[3-6]86$")
+set(qemu_cpu "")
+if(CROSS_TRIPLE MATCHES "gnux32$|^arc-")
+    set(qemu_processor "")
+elseif(qemu_processor MATCHES "^i[3-6]86$")
     set(qemu_processor i386)
-elseif(qemu_processor STREQUAL "powerpc64le")
-    set(qemu_processor ppc64le)
+elseif(qemu_processor MATCHES "^powerpc")
+    string(REPLACE powerpc ppc qemu_processor ${qemu_processor})
+elseif(qemu_processor MATCHES "^mipsisa32r6(el)?$")
+    set(qemu_processor mips${CMAKE_MATCH_1})
+    set(qemu_cpu mips32r6-generic)
+elseif(qemu_processor MATCHES "^mipsisa64r6(el)?$")
+    set(qemu_processor mips64${CMAKE_MATCH_1})
+    set(qemu_cpu I6400)
 endif()
-find_program(CROSS_QEMU qemu-${qemu_processor})
+if(qemu_processor)
+    find_program(CROSS_QEMU qemu-${qemu_processor})
+endif()
 if(CROSS_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CROSS_QEMU} -L /usr/${CROSS_TRIPLE})
+    if(qemu_cpu)
+        list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -cpu ${qemu_cpu})
+    endif()
 endif()

@@ -1,5 +1,6 @@
 // What the built programs load: the C library and nothing else, since every
 // further library would add to the start-up that is nearly all they cost.
+// C_LIBRARY is its name, as the toolchain gives it.
 #include "programs.h"
 #include "run_program.h"
 
@@ -28,7 +29,7 @@ TEST_P(LinkHygiene, NeedsOnlyTheCLibrary)
             needed.push_back(line.substr(begin + 1, end - begin - 1));
         }
     }
-    EXPECT_EQ(needed, std::vector<std::string>{"libc.so.6"});
+    EXPECT_EQ(needed, std::vector<std::string>{C_LIBRARY});
 }
 
 INSTANTIATE_TEST_SUITE_P(, LinkHygiene, both_programs, name_of);
