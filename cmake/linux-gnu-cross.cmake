@@ -52,4 +52,6 @@ if(CROSS_QEMU)
     if(qemu_cpu)
         list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -cpu ${qemu_cpu})
     endif()
+    # For whoever writes a toolchain file of their own from this build's.
+    set(CROSS_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}" CACHE INTERNAL "The emulator that runs the tests")
 endif()
