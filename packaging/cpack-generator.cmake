@@ -19,4 +19,23 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     require_tool(dpkg-shlibdeps dpkg-dev "to work out the package's dependencies")
 elseif(CPACK_GENERATOR STREQUAL "RPM")
     require_tool(rpmbuild rpm "to build the package")
+    # rpmbuild cannot work below a path that holds a space, and CPack refuses
+    # one. There the .rpm is made in a folder of its own under the temporary
+    # folder, named after the build's and made anew each time; no path in
+    # the package records it, and collect-release.cmake copies the .rpm into
+    # the release directory.
+    if(CPACK_PACKAGE_DIRECTORY MATCHES " ")
+        set(temporary "$ENV{TMPDIR}")
+        if(NOT IS_DIRECTORY "${temporary}" OR temporary MATCHES " ")
+            set(temporary /tmp)
+        endif()
+        string(SHA256 unique "${CPACK_PACKAGE_DIRECTORY}")
+        string(SUBSTRING "${unique}" 0 12 unique)
+        set(CPACK_PACKAGE_DIRECTORY "${temporary}/${CPACK_PACKAGE_NAME}-rpm-${unique}")
+        file(REMOVE_RECURSE "${CPACK_PACKAGE_DIRECTORY}")
+        if(NOT CPACK_RELEASE_DIRECTORY)
+            message(FATAL_ERROR "The .rpm of a build whose path holds a space is made in ${CPACK_PACKAGE_DIRECTORY}: "
+                                "name a CPACK_RELEASE_DIRECTORY to collect it into.")
+        endif()
+    endif()
 endif()

@@ -1,31 +1,64 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch tree and checks the files that land there:
-# the programs, their compressed manual pages and the package's documents,
-# each with the mode it ships with.
-#   install  `cmake --install` into WORK_DIR/prefix;
-#   package  the .deb and the .rpm that cpack makes, unpacked into
-#            WORK_DIR/deb and WORK_DIR/rpm: every field of each, its
-#            dependencies and changelog, and the owners of its files.
+# The install and the packages, in two steps, each a test of its own:
+#   make   installs the build into a scratch tree, under umask 0077 so that
+#          only the modes the build sets survive:
+#            install  `cmake --install` into WORK_DIR/prefix;
+#            package  the .deb and the .rpm that cpack makes, unpacked into
+#                     WORK_DIR/deb and WORK_DIR/rpm.
+#          The behaviour suite then runs against the programs of each tree.
+#   check  the files that landed there: the programs, their compressed
+#          manual pages and the package's documents, each with the mode it
+#          ships with; and for the packages every field of each, its
+#          dependencies and changelog, and the owners of its files.
 # What each field must say is in EXPECTED_DIR, a file a field, written by the
-# build from the one place that sets it. The behaviour suite then runs
-# against the programs of each tree.
-#   check_installed.sh install|package BUILD_DIR WORK_DIR EXPECTED_DIR
+# build from the one place that sets it.
+#   check_installed.sh make|check install|package BUILD_DIR WORK_DIR EXPECTED_DIR
 set -euo pipefail
 shopt -s inherit_errexit
 shopt -s nullglob # no package at all is no package, not one named '*.deb'
-mode=$1 build=$2 work=$3 expected=$4
+step=$1 mode=$2 build=$3 work=$4 expected=$5
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+case $mode in
+install | package) ;;
+*)
+    echo "unknown mode: $mode"
+    exit 2
+    ;;
+esac
 
+if [ "$step" = make ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    umask 0077
+    if [ "$mode" = install ]; then
+        cmake --install "$build" --prefix "$work/prefix" >/dev/null
+    else
+        # Made here as the release makes them, post-build mends included,
+        # and collected into a folder of the work tree.
+        (cd "$work" && cpack -G 'DEB;RPM' --config "$build/CPackConfig.cmake" \
+            -D CPACK_RELEASE_DIRECTORY="$work/packages" >/dev/null)
+        debs=("$work"/packages/*.deb) rpms=("$work"/packages/*.rpm)
+        if [ ${#debs[@]} -ne 1 ] || [ ${#rpms[@]} -ne 1 ]; then
+            echo "expected one .deb and one .rpm, found: ${debs[*]} ${rpms[*]}"
+            exit 1
+        fi
+        dpkg-deb --extract "${debs[0]}" "$work/deb"
+        mkdir "$work/rpm"
+        rpm2archive - <"${rpms[0]}" | tar -C "$work/rpm" -xzf -
+    fi
+    exit 0
+elif [ "$step" != check ]; then
+    echo "unknown step: $step"
+    exit 2
+fi
+
+# What the tools print is read in one form, whatever the caller's language
+# and time zone: rpm, for one, prints a changelog's date in both.
+export LC_ALL=C TZ=UTC
 status=0
 fail() {
     echo "$*"
     status=1
-}
-# The one file of KIND in the work folder.
-only_one() { # KIND
-    local files=("$work"/*."$1")
-    [ ${#files[@]} -eq 1 ] || { echo "expected one .$1 package, found: ${files[*]}" >&2; return 1; }
-    echo "${files[0]}"
 }
 # What EXPECTED_DIR says of a field; a field that nothing sets is a fault.
 expect() { # FIELD
@@ -37,22 +70,13 @@ same() { # WHAT ACTUAL EXPECTED
     [ "$2" = "$3" ] || fail "$1 is '$2', but must be '$3'"
 }
 
-rm -rf "$work"
-mkdir -p "$work"
 case $mode in
 install)
-    cmake --install "$build" --prefix "$work/prefix" >/dev/null
     prefixes=("$work/prefix")
     ;;
 package)
-    # Made here as the release makes them, post-build mends included, but
-    # not collected into the build's release directory.
-    (cd "$work" && cpack -G 'DEB;RPM' --config "$build/CPackConfig.cmake" -D CPACK_RELEASE_DIRECTORY= >/dev/null)
-    deb=$(only_one deb)
-    rpm=$(only_one rpm)
-    dpkg-deb --extract "$deb" "$work/deb"
-    mkdir "$work/rpm"
-    rpm2archive - <"$rpm" | tar -C "$work/rpm" -xzf -
+    packages=("$work"/packages/*.deb "$work"/packages/*.rpm)
+    deb=${packages[0]:-} rpm=${packages[1]:-}
     prefixes=("$work/deb/usr" "$work/rpm/usr")
 
     name=$(expect name)
@@ -110,13 +134,10 @@ package)
     [ -n "$worked_out" ] || fail "rpmdeps worked out no requirement for the .rpm's programs"
     same "the .rpm's Requires" "$(paste -sd ' ' <<<"$requires")" "$(paste -sd ' ' <<<"$worked_out")"
     ;;
-*)
-    echo "unknown mode: $mode"
-    exit 2
-    ;;
 esac
 
 for prefix in "${prefixes[@]}"; do
+    [ -d "$prefix" ] || { echo "no tree to check: $prefix (the step make comes first)"; exit 1; }
     for file in bin/scalechart bin/greetline share/man/man1/scalechart.1.gz share/man/man1/greetline.1.gz \
         share/doc/scalechart-greetline/copyright share/doc/scalechart-greetline/changelog.gz; do
         [ -f "$prefix/$file" ] || fail "missing: $prefix/$file"

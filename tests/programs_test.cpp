@@ -198,7 +198,7 @@ TEST_P(Ignores, WhatSurroundsIt)
     options.time_limit = std::chrono::seconds(5);
     set_environment(options, around.environment);
     const RunResult result = run_program(program.path(), options);
-    EXPECT_FALSE(result.timed_out) << "still running after 5 s";
+    EXPECT_FALSE(result.timed_out) << "still running after " << time_limit(options).count() << " ms";
     EXPECT_EQ(result.out, read_file(program.fixture));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);

@@ -350,7 +350,7 @@ RunResult run_program(const std::string& path, const RunOptions& options)
     }
     // A program still running at the time limit is killed; what it wrote
     // until then is still read.
-    const Clock::time_point deadline = Clock::now() + options.time_limit;
+    const Clock::time_point deadline = Clock::now() + time_limit(options);
     int status = 0;
     if (!drain(out_read, result.out, err_read, result.err, deadline) || !reap(pid, status, deadline)) {
         result.timed_out = true;

@@ -55,6 +55,14 @@ struct RunResult {
 
 RunResult run_program(const std::string& path, const RunOptions& options = {});
 
+// The time a run is given: its time limit, or under an emulator, where a
+// busy machine runs a program many times as slowly, that many times the limit.
+// A program that waits for ever is caught either way.
+constexpr std::chrono::milliseconds time_limit(const RunOptions& options)
+{
+    return RUNS_UNDER_EMULATOR ? options.time_limit * 20 : options.time_limit;
+}
+
 // The whole contents of a file; fails the calling test when it cannot be read.
 std::string read_file(const std::string& path);
 
