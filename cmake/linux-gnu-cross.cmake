@@ -5,7 +5,9 @@
 # Where qemu-user has no emulator for the triple, or none is installed, no
 # emulator is set; the tests then refuse to configure (tests/CMakeLists.txt).
 if(NOT CROSS_TRIPLE)
-    message(FATAL_ERROR "Set CROSS_TRIPLE to the target's triple, for example -DCROSS_TRIPLE=aarch64-linux-gnu")
+    message(FATAL_ERROR "Name the target's Debian triple. With the preset, in the environment: "
+        "CROSS_TRIPLE=aarch64-linux-gnu cmake --workflow --preset cross; "
+        "with this file alone: -DCROSS_TRIPLE=aarch64-linux-gnu")
 endif()
 # CMake reads this file again for each compiler check, with only these.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CROSS_TRIPLE)
