@@ -53,16 +53,16 @@ sed 's/^2\/2 \(.*\)Passed/2\/2 \1***Not Run/' "$scratch/ctest" |
     >"$scratch/ctest-skipped"
 cat "$scratch/ctest" "$scratch/ctest" >"$scratch/ctest-two-summaries"
 
-# NAME | CHECKER | INPUT | PASSES: yes, or the words its failure must say
+# NAME | CHECKER [CONTROL FILE] | INPUT | PASSES: yes, or the words its failure must say
 rows=(
-    "run: the bytes at the end|check-run $scratch/good|run-output|yes"
-    "run: no output|check-run $scratch/good|empty|does not end in scalechart's and greetline's exact bytes"
-    "run: a line break after the bytes|check-run $scratch/good|run-output-and-newline|does not end in scalechart's"
-    "run: output cut short|check-run $scratch/good|run-output-cut|does not end in scalechart's"
-    "run: a package only the tests need installed|check-run $scratch/installs-bash|run-output|installed bash, which only the tests need"
-    "run: no test named test|check-run $scratch/no-test|run-output|has no test named test"
-    "run: two tests named test|check-run $scratch/twice|run-output|more than one test named test"
-    "run: commands that install nothing|check-run $scratch/no-apt|run-output|installs no package with apt-get"
+    "run: the bytes at the end|check-run good|run-output|yes"
+    "run: no output|check-run good|empty|does not end in scalechart's and greetline's exact bytes"
+    "run: a line break after the bytes|check-run good|run-output-and-newline|does not end in scalechart's"
+    "run: output cut short|check-run good|run-output-cut|does not end in scalechart's"
+    "run: a package only the tests need installed|check-run installs-bash|run-output|installed bash, which only the tests need"
+    "run: no test named test|check-run no-test|run-output|has no test named test"
+    "run: two tests named test|check-run twice|run-output|more than one test named test"
+    "run: commands that install nothing|check-run no-apt|run-output|installs no package with apt-get"
     "ctest: every test passed|check-ctest|ctest|yes"
     "ctest: an empty log|check-ctest|empty|the log is empty"
     "ctest: a log cut during the run|check-ctest|ctest-cut-in-the-run|did not report every test passed"
@@ -76,9 +76,11 @@ rows=(
 status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name checker input passes <<<"$row"
-    read -r -a command <<<"$checker"
+    read -r checker control <<<"$checker"
+    command=("$tests/$checker")
+    [ -z "$control" ] || command+=("$scratch/$control")
     outcome=0
-    output=$("$tests/${command[0]}" "${command[@]:1}" <"$scratch/$input" 2>&1) || outcome=$?
+    output=$("${command[@]}" <"$scratch/$input" 2>&1) || outcome=$?
     if [ "$passes" = yes ]; then
         ((outcome == 0)) || { printf '%s: rejected (status %d):\n%s\n' "$name" "$outcome" "$output"; status=1; }
     elif ((outcome == 0)); then
