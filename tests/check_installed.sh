@@ -88,6 +88,7 @@ package)
     licence=$(expect licence)
     section=$(expect section)
     group=$(expect group)
+    vendor=$(expect vendor)
     oldest_libc6=$(expect oldest-libc6)
     # The .deb: its fields, then its dependencies as dpkg-shlibdeps works them
     # out from the programs it holds, which Debian 12's C library must meet.
@@ -126,6 +127,7 @@ package)
     same "the .rpm's Packager" "$(rpm_query '%{PACKAGER}')" "$maintainer"
     same "the .rpm's URL" "$(rpm_query '%{URL}')" "$homepage"
     same "the .rpm's Group" "$(rpm_query '%{GROUP}')" "$group"
+    same "the .rpm's Vendor" "$(rpm_query '%{VENDOR}')" "$vendor"
     same "the .rpm's Summary" "$(rpm_query '%{SUMMARY}')" "$summary"
     same "the .rpm's Description" "$(rpm_query '%{DESCRIPTION}')" "$description"
     same "the .rpm's changelog" "$(rpm --query --package --changelog "$rpm")" "$(cat "$source_dir/packaging/rpm-changelog")"
@@ -154,8 +156,9 @@ done
 # 0755; and in the packages, root owns everything. Read from the packages'
 # own listings, "MODE OWNER PATH", not from what unpacking them made.
 modes() { # TREE LISTING
-    local tree=$1 file_mode owner file want
+    local tree=$1 file_mode owner file want listed=0
     while read -r file_mode owner file; do
+        listed=$((listed + 1))
         if [[ $file_mode == d* ]]; then
             want=drwxr-xr-x
         elif [[ /$file == */bin/* ]]; then
@@ -167,6 +170,7 @@ modes() { # TREE LISTING
         [ "$tree" = "the install" ] || [ "$owner" = root/root ] ||
             fail "$tree: $file belongs to $owner, not root/root"
     done
+    ((listed)) || fail "$tree: its listing names no file"
 }
 case $mode in
 install) modes "the install" < <(find "$work/prefix" -mindepth 1 -printf '%M %u/%g %P\n') ;;

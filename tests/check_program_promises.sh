@@ -13,6 +13,7 @@ printf '#include <cstdio>\nint main(int argc, char**) { std::printf("%%d\\n", ar
 objcopy=objcopy
 [[ $(basename "$cxx") == *-g++ ]] && objcopy=${cxx%g++}objcopy
 
+# shellcheck disable=SC2054 # -Wl, passes its words to the linker with commas
 hardened=(-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fPIE -pie -Wl,-z,relro,-z,now,-z,noexecstack)
 arm64=no
 if "$cxx" -dumpmachine | grep -q '^aarch64'; then

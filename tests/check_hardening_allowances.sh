@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# tools/judge-hardening, shown each fault of an allowance: a small build
+# tree of its own (a compile command and a program, made with CXX as the
+# release makes its programs) and a report as hardening-check prints it must
+# pass; every row of the table below spoils one of them, and the judge must
+# fail and name the fault.
+#   check_hardening_allowances.sh SOURCE_DIR CXX
+set -euo pipefail
+shopt -s inherit_errexit
+source_dir=$1 cxx=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+allowed=$source_dir/packaging/hardening-check-allowed
+source=$scratch/source/scalechart/scalechart.cpp
+mkdir -p "$(dirname "$source")"
+printf '#include <cstdio>\nint main(int argc, char**) { std::printf("%%d\\n", argc); return 0; }\n' >"$source"
+hardened=(-O2 -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+
+# A build tree BUILD whose compile command for scalechart.cpp, and whose
+# program, have FLAGS.
+tree() { # BUILD FLAGS...
+    local build=$scratch/$1
+    shift
+    mkdir -p "$build/scalechart"
+    "$cxx" "$@" -o "$build/scalechart/scalechart" "$source"
+    python3 -c 'import json, sys; print(json.dumps([{"directory": sys.argv[1], "file": sys.argv[2],
+        "arguments": [sys.argv[3]] + sys.argv[4:] + ["-o", "x.o", "-c", sys.argv[2]]}]))' \
+        "$build/scalechart" "$source" "$cxx" "$@" >"$build/compile_commands.json"
+}
+tree good "${hardened[@]}"
+tree plain-protector -O2 -fstack-protector -fstack-clash-protection -fcf-protection
+tree no-clash-protection -O2 -fstack-protector-strong -fcf-protection
+tree no-cf-protection -O2 -fstack-protector-strong -fstack-clash-protection -fcf-protection=none
+
+# The report that Debian 12's hardening-check gives of the release's programs.
+cat >"$scratch/report" <<'EOF'
+scalechart:
+ Position Independent Executable: yes
+ Stack protected: no, not found!
+ Fortify Source functions: yes
+ Read-only relocations: yes
+ Immediate binding: yes
+ Stack clash protection: unknown, no -fstack-clash-protection instructions found
+ Control flow integrity: no, not found!
+EOF
+sed 's/^ Fortify Source functions: yes/ Fortify Source functions: no, only unprotected functions found!/' \
+    "$scratch/report" >"$scratch/report-unfortified"
+sed 's/^ Stack protected: no, not found!/ Stack protected: yes/' "$scratch/report" >"$scratch/report-protected"
+head -n 3 "$scratch/report" | sed '/Position Independent/d' >"$scratch/report-cut"
+{ cat "$scratch/report"; echo ' Branch Protection: no, not found!'; } >"$scratch/report-branch"
+# Allowances spoilt: one with no premise, one with a premise nobody knows.
+sed 's/^\(Stack protected: no *\)| strong-stack-protector |/\1| |/' "$allowed" >"$scratch/allowed-no-premise"
+sed 's/| strong-stack-protector |/| protector-of-some-kind |/' "$allowed" >"$scratch/allowed-unknown-premise"
+grep -v '^Control flow integrity' "$allowed" >"$scratch/allowed-without-cfi"
+
+# NAME | ALLOWED | BUILD | REPORT | PASSES: yes, or the words its failure must say
+rows=(
+    "the release as it is|$allowed|good|report|yes"
+    "a report the file does not allow|$allowed|good|report-unfortified|Fortify Source functions: no: NOT allowed by"
+    "an allowance that names no premise|$scratch/allowed-no-premise|good|report|its allowance names no premise"
+    "a premise nobody knows|$scratch/allowed-unknown-premise|good|report|no such premise as 'protector-of-some-kind'"
+    "a stale allowance|$allowed|good|report-protected|the allowance 'Stack protected: no' is stale"
+    "plain -fstack-protector for -strong|$allowed|plain-protector|report|its premise strong-stack-protector does not hold"
+    "no stack-clash protection|$allowed|no-clash-protection|report|its premise stack-clash-protection does not hold"
+    "no control-flow protection|$allowed|no-cf-protection|report|its premise endbr64-at-main does not hold"
+    "a report allowed by no line|$scratch/allowed-without-cfi|good|report|Control flow integrity: no: NOT allowed by"
+    "a report cut short|$allowed|good|report-cut|hardening-check did not run to its end"
+    "branch protection on amd64|$allowed|good|report-branch|yes"
+)
+status=0
+for row in "${rows[@]}"; do
+    IFS='|' read -r name file build report passes <<<"$row"
+    outcome=0
+    output=$("$source_dir/tools/judge-hardening" "$file" "$scratch/$build" "$scratch/$build/scalechart/scalechart" \
+        "$scratch/$report" 2>&1) || outcome=$?
+    if [ "$passes" = yes ]; then
+        ((outcome == 0)) || { printf '%s: rejected (status %d):\n%s\n' "$name" "$outcome" "$output"; status=1; }
+    elif ((outcome == 0)); then
+        printf '%s: passed, but must fail saying "%s":\n%s\n' "$name" "$passes" "$output"
+        status=1
+    elif [[ $output != *"$passes"* ]]; then
+        printf '%s: failed without saying "%s":\n%s\n' "$name" "$passes" "$output"
+        status=1
+    fi
+done
+((status)) || echo "judge-hardening passed the release's allowances and rejected, naming it, each of the other rows' fault"
+exit $status
