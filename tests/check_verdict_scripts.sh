@@ -51,7 +51,11 @@ sed 's/^2\/2 \(.*\)Passed/2\/2 \1***Not Run/' "$scratch/ctest" |
     sed 's/^100% tests passed.*/100% tests passed, 0 tests failed out of 2/' >"$scratch/ctest-not-run"
 { echo '    Start 3: Lint'; echo '3/3 Test #3: Lint ...***Skipped   0.00 sec'; cat "$scratch/ctest"; } \
     >"$scratch/ctest-skipped"
-cat "$scratch/ctest" "$scratch/ctest" >"$scratch/ctest-two-summaries"
+cat "$scratch/ctest" "$scratch/ctest" >"$scratch/ctest-two-runs"
+{ cat "$scratch/ctest"; sed -e 's/^2\/2 \(.*\)  Passed/2\/2 \1***Failed/' \
+    -e 's/^100% tests passed, 0 tests failed out of 2/50% tests passed, 1 tests failed out of 2/' "$scratch/ctest"; } \
+    >"$scratch/ctest-one-run-failed"
+{ cat "$scratch/ctest"; head -n 3 "$scratch/ctest"; sed -n '6,$p' "$scratch/ctest"; } >"$scratch/ctest-second-run-cut"
 
 # NAME | CHECKER [CONTROL FILE] | INPUT | PASSES: yes, or the words its failure must say
 rows=(
@@ -66,12 +70,14 @@ rows=(
     "ctest: every test passed|check-ctest|ctest|yes"
     "ctest: an empty log|check-ctest|empty|the log is empty"
     "ctest: a log cut during the run|check-ctest|ctest-cut-in-the-run|did not report every test passed"
-    "ctest: a log cut after the summary|check-ctest|ctest-cut-after-the-summary|cut after ctest's summary"
-    "ctest: a passed test missing from the log|check-ctest|ctest-one-passed-line-lost|counts 2 tests, but the log shows 1 passed"
-    "ctest: no test ran|check-ctest|ctest-no-test|ran no test"
+    "ctest: a log cut after the summary|check-ctest|ctest-cut-after-the-summary|cut after ctest's last summary"
+    "ctest: a passed test missing from the log|check-ctest|ctest-one-passed-line-lost|summaries count 2 tests, but the log shows 1 passed"
+    "ctest: no test ran|check-ctest|ctest-no-test|a ctest run ran no test"
     "ctest: a test not run|check-ctest|ctest-not-run|left tests out"
     "ctest: a test skipped|check-ctest|ctest-skipped|left tests out"
-    "ctest: two runs in one log|check-ctest|ctest-two-summaries|more than one ctest summary"
+    "ctest: two runs in one log|check-ctest|ctest-two-runs|yes"
+    "ctest: two runs, one failed|check-ctest|ctest-one-run-failed|did not report every test passed"
+    "ctest: two runs, the second cut|check-ctest|ctest-second-run-cut|summaries count 4 tests, but the log shows 3 passed"
 )
 status=0
 for row in "${rows[@]}"; do

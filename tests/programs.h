@@ -9,6 +9,10 @@
 #include <string>
 #include <tuple>
 
+#ifndef PROGRAMS_FROM_TREE
+#define PROGRAMS_FROM_TREE 0 // the build's own programs, or those of PROGRAM_DIR
+#endif
+
 struct Program {
     const char* name;
     const char* configured_path; // the one this build makes, or the one in PROGRAM_DIR
@@ -17,11 +21,20 @@ struct Program {
     // The program that the tests start: the one in the directory that the
     // environment's TESTED_PROGRAM_DIR names, when it names one (ctest does,
     // for the programs that an install or a package puts elsewhere), else the
-    // configured one.
+    // configured one. The cases built for such a tree judge its programs or
+    // none: without the variable they fail.
     std::string path() const
     {
         const char* const dir = std::getenv("TESTED_PROGRAM_DIR");
-        return dir != nullptr && *dir != '\0' ? std::string(dir) + "/" + name : configured_path;
+        if (dir != nullptr && *dir != '\0') {
+            return std::string(dir) + "/" + name;
+        }
+        if (PROGRAMS_FROM_TREE) {
+            ADD_FAILURE() << "this case judges the programs of an install or a package, and no "
+                             "TESTED_PROGRAM_DIR names their folder";
+            return std::string("/nonexistent/") + name;
+        }
+        return configured_path;
     }
 };
 
