@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# tools/cross-matrix's verdict, shown its faults: each row of the table below
+# is a triple's log and exit status as the matrix leaves them, made here by
+# hand; `tools/cross-matrix --verdict` must pass the good ones and fail each
+# other naming its fault.
+#   check_cross_verdicts.sh SOURCE_DIR
+set -euo pipefail
+shopt -s inherit_errexit
+source_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+t=s390x-linux-gnu
+ran='100% tests passed, 0 tests failed out of 52'
+judged() { # the lines of check-programs on both programs, with one promise's line replaced by ARGUMENT
+    local program
+    for program in scalechart/scalechart greetline/greetline; do
+        printf 'build/cross-%s/%s\n  position-independent\n%s\n' "$t" "$program" "${1:-  no executable stack}"
+    done
+}
+printf '%s\n' "$ran" "$(judged)" >"$scratch/good"
+printf '%s\n' "$ran" "$(judged)" "$ran" >"$scratch/good-first"
+printf '%s\n' "$(judged)" >"$scratch/no-tests"
+printf '%s\n' '100% tests passed, 0 tests failed out of 0' "$(judged)" >"$scratch/zero-tests"
+printf '%s\n' "$ran" "$(judged '  NOT no executable stack')" >"$scratch/promise-broken"
+printf '%s\n' "$ran" "$(judged | sed '/greetline/,$d')" >"$scratch/one-program"
+
+# LOG | EXIT | FIRST | passes or fails | WHAT ITS LINE MUST SAY
+rows=(
+    "good|0|no|passes|$t: passed, warnings as errors; 52 tests with the cross preset; every promise kept"
+    "good-first|0|yes|passes|52 with an ordinary toolchain file"
+    "good|1|no|fails|$t: FAILED (status 1)"
+    "good|0|yes|fails|shows 52 passing ctest runs, not one for each way"
+    "no-tests|0|no|fails|shows no passing ctest runs"
+    "zero-tests|0|no|fails|shows no passing ctest runs"
+    "promise-broken|0|no|fails|check-programs says NOT no executable stack"
+    "one-program|0|no|fails|check-programs did not judge build/cross-$t/greetline/greetline"
+)
+status=0
+for row in "${rows[@]}"; do
+    IFS='|' read -r log exit first verdict says <<<"$row"
+    outcome=0
+    output=$("$source_dir/tools/cross-matrix" --verdict "$t" "$scratch/$log" "$exit" "$first" 2>&1) || outcome=$?
+    if { [ "$verdict" = passes ] && ((outcome != 0)); } || { [ "$verdict" = fails ] && ((outcome == 0)); }; then
+        printf '%s, exit %s: must be %s saying "%s":\n%s\n' "$log" "$exit" "$verdict" "$says" "$output"
+        status=1
+    elif [[ $output != *"$says"* ]]; then
+        printf '%s, exit %s: does not say "%s":\n%s\n' "$log" "$exit" "$says" "$output"
+        status=1
+    fi
+done
+((status)) || echo "cross-matrix's verdict passed the good logs and named the fault of each other of ${#rows[@]} rows"
+exit $status
