@@ -53,9 +53,15 @@ sed 's/^\(Stack protected: no *\)| strong-stack-protector |/\1| |/' "$allowed" >
 sed 's/| strong-stack-protector |/| protector-of-some-kind |/' "$allowed" >"$scratch/allowed-unknown-premise"
 grep -v '^Control flow integrity' "$allowed" >"$scratch/allowed-without-cfi"
 
+grep -v '^ Control flow integrity' "$scratch/report" >"$scratch/report-without-cfi"
+
 # NAME | ALLOWED | BUILD | REPORT | PASSES: yes, or the words its failure must say
+# (on Debian 12's hardening-check, but where a row names trixie's)
 rows=(
     "the release as it is|$allowed|good|report|yes"
+    "the release on Debian 13|$allowed|good|report-branch trixie|yes"
+    "Debian 13's Branch Protection unasked|$allowed|good|report trixie|the allowance 'Branch Protection: no', which trixie's hardening-check needs, matches no report"
+    "an allowance Debian 12 needs, unmatched|$allowed|good|report-without-cfi|the allowance 'Control flow integrity: no', which bookworm's hardening-check needs, matches no report"
     "a report the file does not allow|$allowed|good|report-unfortified|Fortify Source functions: no: NOT allowed by"
     "an allowance that names no premise|$scratch/allowed-no-premise|good|report|its allowance names no premise"
     "a premise nobody knows|$scratch/allowed-unknown-premise|good|report|no such premise as 'protector-of-some-kind'"
@@ -65,14 +71,14 @@ rows=(
     "no control-flow protection|$allowed|no-cf-protection|report|its premise endbr64-at-main does not hold"
     "a report allowed by no line|$scratch/allowed-without-cfi|good|report|Control flow integrity: no: NOT allowed by"
     "a report cut short|$allowed|good|report-cut|hardening-check did not run to its end"
-    "branch protection on amd64|$allowed|good|report-branch|yes"
 )
 status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name file build report passes <<<"$row"
+    read -r report release <<<"$report"
     outcome=0
-    output=$("$source_dir/tools/judge-hardening" "$file" "$scratch/$build" "$scratch/$build/scalechart/scalechart" \
-        "$scratch/$report" 2>&1) || outcome=$?
+    output=$(HARDENING_CHECK_RELEASE=${release:-bookworm} "$source_dir/tools/judge-hardening" "$file" "$scratch/$build" \
+        "$scratch/$build/scalechart/scalechart" "$scratch/$report" 2>&1) || outcome=$?
     if [ "$passes" = yes ]; then
         ((outcome == 0)) || { printf '%s: rejected (status %d):\n%s\n' "$name" "$outcome" "$output"; status=1; }
     elif ((outcome == 0)); then
