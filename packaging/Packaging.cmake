@@ -9,6 +9,19 @@ set(PACKAGE_HOMEPAGE "https://example.org/scalechart-greetline"
 # The licence of LICENSE's text, as SPDX names it; packaging/copyright.in
 # gives the same text under Debian's name for it, Expat.
 set(PACKAGE_LICENSE MIT)
+# LICENSE is the one home of the licence's text, its year and its holder:
+# "Copyright (c) YEAR HOLDER" on its third line, the text after the blank
+# line below. The copyright file and the packages' vendor take them from
+# there.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence)
+if(NOT licence MATCHES "^MIT License\n\nCopyright \\(c\\) ([0-9]+) ([^\n]+)\n\n(.+[^\n])\n*$")
+    message(FATAL_ERROR "LICENSE does not read 'MIT License', 'Copyright (c) YEAR HOLDER' and the licence's text")
+endif()
+set(LICENSE_YEAR "${CMAKE_MATCH_1}")
+set(LICENSE_HOLDER "${CMAKE_MATCH_2}")
+# In Debian's copyright format: each line after a blank, an empty line a ".".
+string(REPLACE "\n\n" "\n.\n" LICENSE_TEXT "${CMAKE_MATCH_3}")
+string(REPLACE "\n" "\n " LICENSE_TEXT " ${LICENSE_TEXT}")
 
 # The time a release records is its commit's, so that the same commit gives
 # the same bytes whenever it is packaged: from git in a checkout, or from the
@@ -50,7 +63,7 @@ install_gzipped("${PROJECT_BINARY_DIR}/changelog" ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The scalechart-greetline authors")
+set(CPACK_PACKAGE_VENDOR "${LICENSE_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_DESCRIPTION [[

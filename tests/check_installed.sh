@@ -144,6 +144,8 @@ for prefix in "${prefixes[@]}"; do
         share/doc/scalechart-greetline/copyright share/doc/scalechart-greetline/changelog.gz; do
         [ -f "$prefix/$file" ] || fail "missing: $prefix/$file"
     done
+    cmp -s "$prefix/share/doc/scalechart-greetline/copyright" "$build/copyright" ||
+        fail "$prefix/share/doc/scalechart-greetline/copyright is not the copyright that the build made from LICENSE"
     for program in scalechart greetline; do
         if ! gzip -dc "$prefix/share/man/man1/$program.1.gz" | cmp -s - "$build/$program/$program.1"; then
             fail "$prefix/share/man/man1/$program.1.gz is not the manual page"
