@@ -23,9 +23,11 @@ tree() { # BUILD FLAGS...
     shift
     mkdir -p "$build/scalechart"
     "$cxx" "$@" -o "$build/scalechart/scalechart" "$source"
-    python3 -c 'import json, sys; print(json.dumps([{"directory": sys.argv[1], "file": sys.argv[2],
-        "arguments": [sys.argv[3]] + sys.argv[4:] + ["-o", "x.o", "-c", sys.argv[2]]}]))' \
-        "$build/scalechart" "$source" "$cxx" "$@" >"$build/compile_commands.json"
+    # As CMake writes it: the command a shell line, in a JSON string.
+    local command
+    command=$(printf '%q ' "$cxx" "$@" -o x.o -c "$source" | sed -e 's/\\/\\\\/g' -e 's/"/\\"/g')
+    printf '[{"directory": "%s", "command": "%s", "file": "%s"}]\n' "$build/scalechart" "$command" "$source" \
+        >"$build/compile_commands.json"
 }
 tree good "${hardened[@]}"
 tree plain-protector -O2 -fstack-protector -fstack-clash-protection -fcf-protection
