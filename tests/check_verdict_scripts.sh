@@ -6,7 +6,6 @@
 set -euo pipefail
 shopt -s inherit_errexit
 source_dir=$1
-tests=$source_dir/debian/tests
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -83,7 +82,8 @@ status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name checker input passes <<<"$row"
     read -r checker control <<<"$checker"
-    command=("$tests/$checker")
+    command=("$source_dir/tools/$checker")
+    [ "$checker" != check-ctest ] || command=("$source_dir/debian/tests/check-ctest")
     [ -z "$control" ] || command+=("$scratch/$control")
     outcome=0
     output=$("${command[@]}" <"$scratch/$input" 2>&1) || outcome=$?
