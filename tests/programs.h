@@ -9,9 +9,10 @@
 #include <string>
 #include <tuple>
 
-#ifndef PROGRAMS_FROM_TREE
-#define PROGRAMS_FROM_TREE 0 // the build's own programs, or those of PROGRAM_DIR
-#endif
+// Whether the cases judge only the programs of the tree that
+// TESTED_PROGRAM_DIR names (the install's, a package's), or else the build's
+// own, or those of PROGRAM_DIR: each executable links one definition.
+extern const bool programs_from_tree;
 
 struct Program {
     const char* name;
@@ -29,7 +30,7 @@ struct Program {
         if (dir != nullptr && *dir != '\0') {
             return std::string(dir) + "/" + name;
         }
-        if (PROGRAMS_FROM_TREE) {
+        if (programs_from_tree) {
             ADD_FAILURE() << "this case judges the programs of an install or a package, and no "
                              "TESTED_PROGRAM_DIR names their folder";
             return std::string("/nonexistent/") + name;
