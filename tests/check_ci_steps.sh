@@ -10,9 +10,9 @@ source_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A run: the lines of SCRIPT after what .ci/run sets up. A check beside the
+# A run, written to $scratch/run: the lines of SCRIPT after what .ci/run sets up. A check beside the
 # rest is a command, as .ci/run's are, not a function.
-run() { # SCRIPT
+write_run() { # SCRIPT
     cat >"$scratch/run" <<EOF
 set -euo pipefail
 shopt -s inherit_errexit
@@ -26,7 +26,6 @@ fails_midway() { false; echo 'went on after a failure'; }
 $1
 conclude
 EOF
-    timeout 60 bash "$scratch/run"
 }
 # NAME | THE RUN | passes, or the words its failure must say
 rows=(
@@ -41,7 +40,8 @@ status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name script says <<<"$row"
     outcome=0
-    output=$(run "$script" 2>&1) || outcome=$?
+    write_run "$script"
+    output=$(timeout 60 bash "$scratch/run" 2>&1) || outcome=$?
     if [ "$says" = passes ]; then
         if ((outcome != 0)) || [[ $output != *"== all checks passed"* ]]; then
             printf '%s: failed (status %d):\n%s\n' "$name" "$outcome" "$output"
