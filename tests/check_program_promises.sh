@@ -23,11 +23,11 @@ fi
 # NAME | FLAGS AFTER THE HARDENED ONES | THE NOT LINES check-programs MUST SAY, AND NO OTHER, ';' BETWEEN
 rows=(
     "the release's flags||"
-    "not position-independent|-fno-PIE -no-pie|NOT position-independent;NOT marked PIE"
-    "bound lazily|-Wl,-z,lazy|NOT bound at start-up (BIND_NOW)"
-    "no RELRO|-Wl,-z,norelro|NOT read-only relocations (RELRO)"
+    "not position-independent|-fno-PIE -no-pie|NOT Position Independent Executable, by hardening-check;NOT marked PIE"
+    "bound lazily|-Wl,-z,lazy|NOT Immediate binding, by hardening-check"
+    "no RELRO|-Wl,-z,norelro|NOT Read-only relocations, by hardening-check"
     "an executable stack|-Wl,-z,execstack|NOT no executable stack"
-    "printf unchecked|-U_FORTIFY_SOURCE|NOT no unchecked printf-family call"
+    "printf unchecked|-U_FORTIFY_SOURCE|NOT Fortify Source functions, by hardening-check"
     "a .comment section kept|keep-comment|NOT no .comment section"
 )
 [ "$arm64" = no ] || rows+=("no branch protection|-mbranch-protection=none|NOT branch protection (BTI and PAC)")
