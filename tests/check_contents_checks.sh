@@ -6,6 +6,8 @@
 #   check_contents_checks.sh BUILD_DIR INSTALL_WORK PACKAGE_WORK EXPECTED_DIR
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source=tests/verdict_table.sh
+source "$(dirname "$0")/verdict_table.sh"
 build=$1 install_work=$2 package_work=$3 expected=$4
 check=$(dirname "$0")/check_installed.sh
 scratch=$(mktemp -d)
@@ -47,18 +49,10 @@ rows=(
     "an older C library|package|$package_work|$scratch/older-libc6|newer than Debian 12's 2.31-13"
     "a field that nothing sets|package|$package_work|$scratch/no-licence|nothing in the build sets the package's licence"
 )
-status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name mode work fields says <<<"$row"
     outcome=0
     output=$("$check" check "$mode" "$build" "$work" "$fields" 2>&1) || outcome=$?
-    if ((outcome == 0)); then
-        printf '%s: passed, but must fail saying "%s":\n%s\n' "$name" "$says" "$output"
-        status=1
-    elif [[ $output != *"$says"* ]]; then
-        printf '%s: failed without saying "%s":\n%s\n' "$name" "$says" "$output"
-        status=1
-    fi
+    judge "$name" fails "$says" "$outcome" "$output"
 done
-((status)) || echo "the contents checks rejected, naming it, each of ${#rows[@]} rows' fault"
-exit $status
+table_verdict "the contents checks rejected, naming it, each of ${#rows[@]} rows' fault"

@@ -6,6 +6,8 @@
 #   check_cross_verdicts.sh SOURCE_DIR
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source=tests/verdict_table.sh
+source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -36,18 +38,10 @@ rows=(
     "promise-broken|0|no|fails|check-programs says NOT no executable stack"
     "one-program|0|no|fails|check-programs did not judge build/cross-$t/greetline/greetline"
 )
-status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r log exit first verdict says <<<"$row"
     outcome=0
     output=$("$source_dir/tools/cross-matrix" --verdict "$t" "$scratch/$log" "$exit" "$first" 2>&1) || outcome=$?
-    if { [ "$verdict" = passes ] && ((outcome != 0)); } || { [ "$verdict" = fails ] && ((outcome == 0)); }; then
-        printf '%s, exit %s: must be %s saying "%s":\n%s\n' "$log" "$exit" "$verdict" "$says" "$output"
-        status=1
-    elif [[ $output != *"$says"* ]]; then
-        printf '%s, exit %s: does not say "%s":\n%s\n' "$log" "$exit" "$says" "$output"
-        status=1
-    fi
+    judge "$log, exit $exit" "$verdict" "$says" "$outcome" "$output"
 done
-((status)) || echo "cross-matrix's verdict passed the good logs and named the fault of each other of ${#rows[@]} rows"
-exit $status
+table_verdict "cross-matrix's verdict passed the good logs and named the fault of each other of ${#rows[@]} rows"

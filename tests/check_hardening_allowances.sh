@@ -7,6 +7,8 @@
 #   check_hardening_allowances.sh SOURCE_DIR CXX
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source=tests/verdict_table.sh
+source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1 cxx=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -74,7 +76,6 @@ rows=(
     "a report allowed by no line|$scratch/allowed-without-cfi|good|report|Control flow integrity: no: NOT allowed by"
     "a report cut short|$allowed|good|report-cut|hardening-check did not run to its end"
 )
-status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name file build report passes <<<"$row"
     read -r report release <<<"$report"
@@ -82,14 +83,9 @@ for row in "${rows[@]}"; do
     output=$(HARDENING_CHECK_RELEASE=${release:-bookworm} "$source_dir/tools/judge-hardening" "$file" "$scratch/$build" \
         "$scratch/$build/scalechart/scalechart" "$scratch/$report" 2>&1) || outcome=$?
     if [ "$passes" = yes ]; then
-        ((outcome == 0)) || { printf '%s: rejected (status %d):\n%s\n' "$name" "$outcome" "$output"; status=1; }
-    elif ((outcome == 0)); then
-        printf '%s: passed, but must fail saying "%s":\n%s\n' "$name" "$passes" "$output"
-        status=1
-    elif [[ $output != *"$passes"* ]]; then
-        printf '%s: failed without saying "%s":\n%s\n' "$name" "$passes" "$output"
-        status=1
+        judge "$name" passes '' "$outcome" "$output"
+    else
+        judge "$name" fails "$passes" "$outcome" "$output"
     fi
 done
-((status)) || echo "judge-hardening passed the release's allowances and rejected, naming it, each of the other rows' fault"
-exit $status
+table_verdict "judge-hardening passed the release's allowances and rejected, naming it, each of the other rows' fault"

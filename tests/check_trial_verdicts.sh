@@ -7,6 +7,8 @@
 #   check_trial_verdicts.sh SOURCE_DIR
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source=tests/verdict_table.sh
+source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -64,21 +66,10 @@ rows=(
     "trixie:piuparts|piuparts-quiet|fails|does not say 'PASS: All tests.' alone"
     "trixie:piuparts|piuparts-failing|fails|does not say 'PASS: All tests.' alone"
 )
-status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r job folder verdict says <<<"$row"
     outcome=0
     output=$("$source_dir/tools/fresh-machine-trial" --verdict "$job" "$scratch/$folder" 2>&1) || outcome=$?
-    if [ "$verdict" = passes ] && ((outcome != 0)); then
-        printf '%s in %s: failed, but must pass saying "%s":\n%s\n' "$job" "$folder" "$says" "$output"
-        status=1
-    elif [ "$verdict" = fails ] && ((outcome == 0)); then
-        printf '%s in %s: passed, but must fail saying "%s":\n%s\n' "$job" "$folder" "$says" "$output"
-        status=1
-    elif [[ $output != *"$says"* ]]; then
-        printf '%s in %s: does not say "%s":\n%s\n' "$job" "$folder" "$says" "$output"
-        status=1
-    fi
+    judge "$job in $folder" "$verdict" "$says" "$outcome" "$output"
 done
-((status)) || echo "the trial's verdicts passed the good jobs and named the fault of each other of ${#rows[@]} rows"
-exit $status
+table_verdict "the trial's verdicts passed the good jobs and named the fault of each other of ${#rows[@]} rows"

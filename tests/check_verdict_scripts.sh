@@ -5,6 +5,8 @@
 #   check_verdict_scripts.sh SOURCE_DIR
 set -euo pipefail
 shopt -s inherit_errexit
+# shellcheck source=tests/verdict_table.sh
+source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -78,7 +80,6 @@ rows=(
     "ctest: two runs, one failed|check-ctest|ctest-one-run-failed|did not report every test passed"
     "ctest: two runs, the second cut|check-ctest|ctest-second-run-cut|summaries count 4 tests, but the log shows 3 passed"
 )
-status=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name checker input passes <<<"$row"
     read -r checker control <<<"$checker"
@@ -88,14 +89,9 @@ for row in "${rows[@]}"; do
     outcome=0
     output=$("${command[@]}" <"$scratch/$input" 2>&1) || outcome=$?
     if [ "$passes" = yes ]; then
-        ((outcome == 0)) || { printf '%s: rejected (status %d):\n%s\n' "$name" "$outcome" "$output"; status=1; }
-    elif ((outcome == 0)); then
-        echo "$name: passed, but must fail saying '$passes'"
-        status=1
-    elif [[ $output != *"$passes"* ]]; then
-        printf '%s: failed without saying '"'"'%s'"'"':\n%s\n' "$name" "$passes" "$output"
-        status=1
+        judge "$name" passes '' "$outcome" "$output"
+    else
+        judge "$name" fails "$passes" "$outcome" "$output"
     fi
 done
-((status)) || echo "each verdict script passed its good inputs and rejected, naming it, each of ${#rows[@]} rows' fault"
-exit $status
+table_verdict "each verdict script passed its good inputs and rejected, naming it, each of ${#rows[@]} rows' fault"
