@@ -17,6 +17,8 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/package/DEBIAN" "$scratch/clone/.git" "$scratch/tarball"
 printf 'Package: scalechart-greetline\nVersion: 1.0.0\nArchitecture: all\nMaintainer: m <m@example.org>\nDescription: d\n' \
     >"$scratch/package/DEBIAN/control"
+# dpkg-deb wants the package's folders 0755, whatever the umask made them.
+chmod -R u=rwX,go=rX "$scratch/package"
 dpkg-deb --build "$scratch/package" "$scratch/release.deb" >/dev/null
 echo 1766400000 >"$scratch/tarball/.source-date-epoch"
 
