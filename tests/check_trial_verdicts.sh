@@ -24,7 +24,7 @@ echo 1766400000 >"$scratch/tarball/.source-date-epoch"
 
 # A job's folder NAME: the command's exit status, its tree, and autopkgtest's
 # summary (lines joined by ';'), its test's standard output and the
-# testbed's packages, or piuparts' log.
+# packages installed for the test installed, or piuparts' log.
 job() { # NAME EXIT TREE SUMMARY STDOUT PACKAGES LOG
     local dir=$scratch/$1
     mkdir -p "$dir/out"
@@ -33,7 +33,7 @@ job() { # NAME EXIT TREE SUMMARY STDOUT PACKAGES LOG
     echo "$scratch/release.deb" >"$dir/deb"
     [ -z "$4" ] || tr ';' '\n' <<<"$4" >"$dir/out/summary"
     printf '%s\n' "$5" >"$dir/out/test-stdout"
-    [ -z "$6" ] || printf '%s\n' "$6" >"$dir/out/testbed-packages"
+    [ -z "$6" ] || printf '%s\n' "$6" >"$dir/out/installed-packages"
     printf '%s\n' "$7" >"$dir/log"
 }
 ran='100% tests passed, 0 tests failed out of 75'
