@@ -10,8 +10,6 @@ shopt -s inherit_errexit
 source "$(dirname "$0")/verdict_table.sh"
 build=$1 install_work=$2 package_work=$3 expected=$4
 check=$(dirname "$0")/check_installed.sh
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 
 # A copy of the install's work tree, spoilt by COMMAND, run in its prefix.
 install_copy() { # NAME COMMAND

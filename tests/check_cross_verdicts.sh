@@ -9,8 +9,6 @@ shopt -s inherit_errexit
 # shellcheck source=tests/verdict_table.sh
 source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 
 t=s390x-linux-gnu
 ran='100% tests passed, 0 tests failed out of 52'

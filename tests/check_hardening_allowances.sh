@@ -10,8 +10,6 @@ shopt -s inherit_errexit
 # shellcheck source=tests/verdict_table.sh
 source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1 cxx=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 allowed=$source_dir/packaging/hardening-check-allowed
 source=$scratch/source/scalechart/scalechart.cpp
 mkdir -p "$(dirname "$source")"

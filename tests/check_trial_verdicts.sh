@@ -10,8 +10,6 @@ shopt -s inherit_errexit
 # shellcheck source=tests/verdict_table.sh
 source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 
 # A .deb of the package, version 1.0.0, and the trees a job is given.
 mkdir -p "$scratch/package/DEBIAN" "$scratch/clone/.git" "$scratch/tarball"

@@ -8,8 +8,6 @@ shopt -s inherit_errexit
 # shellcheck source=tests/verdict_table.sh
 source "$(dirname "$0")/verdict_table.sh"
 source_dir=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 
 # Control files: the run and test commands, the test naming a package that
 # no machine has, or one that every machine has (bash).

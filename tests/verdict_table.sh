@@ -3,6 +3,9 @@
 # as the row says, and say what the row says it must.
 # shellcheck shell=bash
 
+# A scratch folder for the table's inputs, removed at exit.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 table_faults=0
 # judge NAME EXPECTED WORDS STATUS OUTPUT: EXPECTED is "passes" or "fails";
 # WORDS must stand in OUTPUT, the run's words (none: anything will do).
