@@ -49,8 +49,6 @@ rows=(
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r name mode work fields says <<<"$row"
-    outcome=0
-    output=$("$check" check "$mode" "$build" "$work" "$fields" 2>&1) || outcome=$?
-    judge "$name" fails "$says" "$outcome" "$output"
+    judge_run "$name" fails "$says" "$check" check "$mode" "$build" "$work" "$fields"
 done
 table_verdict "the contents checks rejected, naming it, each of ${#rows[@]} rows' fault"

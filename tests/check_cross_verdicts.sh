@@ -38,8 +38,6 @@ rows=(
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r log exit first verdict says <<<"$row"
-    outcome=0
-    output=$("$source_dir/tools/cross-matrix" --verdict "$t" "$scratch/$log" "$exit" "$first" 2>&1) || outcome=$?
-    judge "$log, exit $exit" "$verdict" "$says" "$outcome" "$output"
+    judge_run "$log, exit $exit" "$verdict" "$says" "$source_dir/tools/cross-matrix" --verdict "$t" "$scratch/$log" "$exit" "$first"
 done
 table_verdict "cross-matrix's verdict passed the good logs and named the fault of each other of ${#rows[@]} rows"

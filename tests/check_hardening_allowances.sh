@@ -57,33 +57,28 @@ grep -v '^Control flow integrity' "$allowed" >"$scratch/allowed-without-cfi"
 
 grep -v '^ Control flow integrity' "$scratch/report" >"$scratch/report-without-cfi"
 
-# NAME | ALLOWED | BUILD | REPORT | PASSES: yes, or the words its failure must say
+# NAME | ALLOWED | BUILD | REPORT | passes or fails | WHAT ITS FAILURE MUST SAY
 # (on Debian 12's hardening-check, but where a row names trixie's)
 rows=(
-    "the release as it is|$allowed|good|report|yes"
-    "the release on Debian 13|$allowed|good|report-branch trixie|yes"
-    "Debian 13's Branch Protection unasked|$allowed|good|report trixie|the allowance 'Branch Protection: no', which trixie's hardening-check needs, matches no report"
-    "an allowance Debian 12 needs, unmatched|$allowed|good|report-without-cfi|the allowance 'Control flow integrity: no', which bookworm's hardening-check needs, matches no report"
-    "a report the file does not allow|$allowed|good|report-unfortified|Fortify Source functions: no: NOT allowed by"
-    "an allowance that names no premise|$scratch/allowed-no-premise|good|report|its allowance names no premise"
-    "a premise nobody knows|$scratch/allowed-unknown-premise|good|report|no such premise as 'protector-of-some-kind'"
-    "a stale allowance|$allowed|good|report-protected|the allowance 'Stack protected: no' is stale"
-    "plain -fstack-protector for -strong|$allowed|plain-protector|report|its premise strong-stack-protector does not hold"
-    "no stack-clash protection|$allowed|no-clash-protection|report|its premise stack-clash-protection does not hold"
-    "no control-flow protection|$allowed|no-cf-protection|report|its premise endbr64-at-main does not hold"
-    "a report allowed by no line|$scratch/allowed-without-cfi|good|report|Control flow integrity: no: NOT allowed by"
-    "a report cut short|$allowed|good|report-cut|hardening-check did not run to its end"
+    "the release as it is|$allowed|good|report|passes|"
+    "the release on Debian 13|$allowed|good|report-branch trixie|passes|"
+    "Debian 13's Branch Protection unasked|$allowed|good|report trixie|fails|the allowance 'Branch Protection: no', which trixie's hardening-check needs, matches no report"
+    "an allowance Debian 12 needs, unmatched|$allowed|good|report-without-cfi|fails|the allowance 'Control flow integrity: no', which bookworm's hardening-check needs, matches no report"
+    "a report the file does not allow|$allowed|good|report-unfortified|fails|Fortify Source functions: no: NOT allowed by"
+    "an allowance that names no premise|$scratch/allowed-no-premise|good|report|fails|its allowance names no premise"
+    "a premise nobody knows|$scratch/allowed-unknown-premise|good|report|fails|no such premise as 'protector-of-some-kind'"
+    "a stale allowance|$allowed|good|report-protected|fails|the allowance 'Stack protected: no' is stale"
+    "plain -fstack-protector for -strong|$allowed|plain-protector|report|fails|its premise strong-stack-protector does not hold"
+    "no stack-clash protection|$allowed|no-clash-protection|report|fails|its premise stack-clash-protection does not hold"
+    "no control-flow protection|$allowed|no-cf-protection|report|fails|its premise endbr64-at-main does not hold"
+    "a report allowed by no line|$scratch/allowed-without-cfi|good|report|fails|Control flow integrity: no: NOT allowed by"
+    "a report cut short|$allowed|good|report-cut|fails|hardening-check did not run to its end"
 )
 for row in "${rows[@]}"; do
-    IFS='|' read -r name file build report passes <<<"$row"
+    IFS='|' read -r name file build report verdict says <<<"$row"
     read -r report release <<<"$report"
-    outcome=0
-    output=$(HARDENING_CHECK_RELEASE=${release:-bookworm} "$source_dir/tools/judge-hardening" "$file" "$scratch/$build" \
-        "$scratch/$build/scalechart/scalechart" "$scratch/$report" 2>&1) || outcome=$?
-    if [ "$passes" = yes ]; then
-        judge "$name" passes '' "$outcome" "$output"
-    else
-        judge "$name" fails "$passes" "$outcome" "$output"
-    fi
+    judge_run "$name" "$verdict" "$says" env HARDENING_CHECK_RELEASE="${release:-bookworm}" \
+        "$source_dir/tools/judge-hardening" "$file" "$scratch/$build" "$scratch/$build/scalechart/scalechart" \
+        "$scratch/$report"
 done
 table_verdict "judge-hardening passed the release's allowances and rejected, naming it, each of the other rows' fault"

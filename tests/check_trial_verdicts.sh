@@ -68,8 +68,6 @@ rows=(
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r job folder verdict says <<<"$row"
-    outcome=0
-    output=$("$source_dir/tools/fresh-machine-trial" --verdict "$job" "$scratch/$folder" 2>&1) || outcome=$?
-    judge "$job in $folder" "$verdict" "$says" "$outcome" "$output"
+    judge_run "$job in $folder" "$verdict" "$says" "$source_dir/tools/fresh-machine-trial" --verdict "$job" "$scratch/$folder"
 done
 table_verdict "the trial's verdicts passed the good jobs and named the fault of each other of ${#rows[@]} rows"

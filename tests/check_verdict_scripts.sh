@@ -56,40 +56,34 @@ cat "$scratch/ctest" "$scratch/ctest" >"$scratch/ctest-two-runs"
     >"$scratch/ctest-one-run-failed"
 { cat "$scratch/ctest"; head -n 3 "$scratch/ctest"; sed -n '6,$p' "$scratch/ctest"; } >"$scratch/ctest-second-run-cut"
 
-# NAME | CHECKER [CONTROL FILE] | INPUT | PASSES: yes, or the words its failure must say
+# NAME | CHECKER [CONTROL FILE] | INPUT | passes or fails | WHAT ITS FAILURE MUST SAY
 rows=(
-    "run: the bytes at the end|check-run good|run-output|yes"
-    "run: no output|check-run good|empty|does not end in scalechart's and greetline's exact bytes"
-    "run: a line break after the bytes|check-run good|run-output-and-newline|does not end in scalechart's"
-    "run: output cut short|check-run good|run-output-cut|does not end in scalechart's"
-    "run: a package only the tests need installed|check-run installs-bash|run-output|installed bash, which only the tests need"
-    "run: no test named test|check-run no-test|run-output|has no test named test"
-    "run: two tests named test|check-run twice|run-output|more than one test named test"
-    "run: commands that install nothing|check-run no-apt|run-output|installs no package with apt-get"
-    "ctest: every test passed|check-ctest|ctest|yes"
-    "ctest: an empty log|check-ctest|empty|the log is empty"
-    "ctest: a log cut during the run|check-ctest|ctest-cut-in-the-run|did not report every test passed"
-    "ctest: a log cut after the summary|check-ctest|ctest-cut-after-the-summary|cut after ctest's last summary"
-    "ctest: a passed test missing from the log|check-ctest|ctest-one-passed-line-lost|summaries count 2 tests, but the log shows 1 passed"
-    "ctest: no test ran|check-ctest|ctest-no-test|a ctest run ran no test"
-    "ctest: a test not run|check-ctest|ctest-not-run|left tests out"
-    "ctest: a test skipped|check-ctest|ctest-skipped|left tests out"
-    "ctest: two runs in one log|check-ctest|ctest-two-runs|yes"
-    "ctest: two runs, one failed|check-ctest|ctest-one-run-failed|did not report every test passed"
-    "ctest: two runs, the second cut|check-ctest|ctest-second-run-cut|summaries count 4 tests, but the log shows 3 passed"
+    "run: the bytes at the end|check-run good|run-output|passes|"
+    "run: no output|check-run good|empty|fails|does not end in scalechart's and greetline's exact bytes"
+    "run: a line break after the bytes|check-run good|run-output-and-newline|fails|does not end in scalechart's"
+    "run: output cut short|check-run good|run-output-cut|fails|does not end in scalechart's"
+    "run: a package only the tests need installed|check-run installs-bash|run-output|fails|installed bash, which only the tests need"
+    "run: no test named test|check-run no-test|run-output|fails|has no test named test"
+    "run: two tests named test|check-run twice|run-output|fails|more than one test named test"
+    "run: commands that install nothing|check-run no-apt|run-output|fails|installs no package with apt-get"
+    "ctest: every test passed|check-ctest|ctest|passes|"
+    "ctest: an empty log|check-ctest|empty|fails|the log is empty"
+    "ctest: a log cut during the run|check-ctest|ctest-cut-in-the-run|fails|did not report every test passed"
+    "ctest: a log cut after the summary|check-ctest|ctest-cut-after-the-summary|fails|cut after ctest's last summary"
+    "ctest: a passed test missing from the log|check-ctest|ctest-one-passed-line-lost|fails|summaries count 2 tests, but the log shows 1 passed"
+    "ctest: no test ran|check-ctest|ctest-no-test|fails|a ctest run ran no test"
+    "ctest: a test not run|check-ctest|ctest-not-run|fails|left tests out"
+    "ctest: a test skipped|check-ctest|ctest-skipped|fails|left tests out"
+    "ctest: two runs in one log|check-ctest|ctest-two-runs|passes|"
+    "ctest: two runs, one failed|check-ctest|ctest-one-run-failed|fails|did not report every test passed"
+    "ctest: two runs, the second cut|check-ctest|ctest-second-run-cut|fails|summaries count 4 tests, but the log shows 3 passed"
 )
 for row in "${rows[@]}"; do
-    IFS='|' read -r name checker input passes <<<"$row"
+    IFS='|' read -r name checker input verdict says <<<"$row"
     read -r checker control <<<"$checker"
     command=("$source_dir/tools/$checker")
     [ "$checker" != check-ctest ] || command=("$source_dir/debian/tests/check-ctest")
     [ -z "$control" ] || command+=("$scratch/$control")
-    outcome=0
-    output=$("${command[@]}" <"$scratch/$input" 2>&1) || outcome=$?
-    if [ "$passes" = yes ]; then
-        judge "$name" passes '' "$outcome" "$output"
-    else
-        judge "$name" fails "$passes" "$outcome" "$output"
-    fi
+    judge_run "$name" "$verdict" "$says" "${command[@]}" <"$scratch/$input"
 done
 table_verdict "each verdict script passed its good inputs and rejected, naming it, each of ${#rows[@]} rows' fault"

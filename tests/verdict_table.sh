@@ -22,6 +22,14 @@ judge() {
     fi
     table_faults=$((table_faults + 1))
 }
+# judge_run NAME EXPECTED WORDS COMMAND...: runs COMMAND, on the caller's
+# standard input, and judges what it did as judge does.
+judge_run() {
+    local name=$1 expected=$2 words=$3 outcome=0 output
+    shift 3
+    output=$("$@" 2>&1) || outcome=$?
+    judge "$name" "$expected" "$words" "$outcome" "$output"
+}
 # The table's verdict: SUMMARY when every row went as it must, else status 1.
 table_verdict() { # SUMMARY
     if ((table_faults)); then
