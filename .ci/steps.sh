@@ -19,6 +19,8 @@ declare -A beside=() title=()
 # process ID: a process it starts stays in that session even where the one
 # between them has died and left it to init.
 sessions=()
+# The checks beside the rest, by name, in the order they were started.
+started=()
 # Every process that this script started, and theirs, and every process of
 # those sessions; but the one that asks and its own.
 descendants() {
@@ -61,6 +63,7 @@ start_beside() {
     setsid --wait "$@" >"$ci_logs/$name.log" 2>&1 &
     beside[$name]=$!
     sessions+=("$!")
+    started+=("$name")
 }
 finish() {
     local status=0
@@ -72,6 +75,14 @@ finish() {
         echo "${title[$1]}: FAILED (status $status)"
         failures+=("${title[$1]}")
     fi
+}
+# Waits for every check beside the rest that is still running, in the order
+# they were started, and shows each.
+finish_all() {
+    local name
+    for name in "${started[@]}"; do
+        [ -z "${beside[$name]:-}" ] || finish "$name"
+    done
 }
 # A step of the checks that run one after the other: TITLE, then the
 # command, which runs with errexit in a subshell of its own; a step that

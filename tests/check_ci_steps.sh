@@ -34,6 +34,7 @@ rows=(
     "a step after a failing one still runs|run_step 'the step' false; run_step 'the next step' ok|the next step (at"
     "a check beside that fails|start_beside beside 'the check' bash -ec 'false; echo went on after a failure'; finish beside|the check: FAILED (status 1)"
     "a check beside killed|start_beside beside 'the check' sleep 100; kill -KILL \"\${beside[beside]}\"; finish beside|the check: FAILED (status 137)"
+    "checks beside finished together|start_beside one 'the first' true; start_beside two 'the second' false; finish_all|the second: FAILED (status 1)"
     "a package the archive lacks|unavailable=(g++-nosuch-linux-gnu); run_step 'a step' ok|the packages g++-nosuch-linux-gnu"
 )
 status=0
