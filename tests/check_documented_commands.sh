@@ -32,10 +32,6 @@ cross=$(shown "$contributing" 'cmake --workflow --preset cross')
 installed=$(shown "$contributing" '-DPROGRAM_DIR=/usr/bin -DENABLE_CHECKS=ON')
 reprotest=$(shown "$contributing" 'reprotest --variations=')
 tools=$(dirname "$control")
-# The packages that COMMAND's apt-get install names, a line each, sorted.
-installs() { # COMMAND
-    sed -n 's/.*apt-get install\([^&;|]*\).*/\1/p' <<<"$1" | tr ' ' '\n' | { grep -v -e '^-' -e '^$' || true; } | sort
-}
 # Whether WHAT names the packages of PARTS of tools/needs, and no other.
 same_packages() { # WHAT NAMED PARTS...
     local what=$1 named=$2 wanted
@@ -58,8 +54,9 @@ rows=(
 for row in "${rows[@]}"; do
     IFS='|' read -r test where command parts <<<"$row"
     read -r -a parts <<<"$parts"
-    # A cross build's compiler, g++-TRIPLE, is the triple's own.
-    named=$(installs "$command" | { grep -vE '^g\+\+-[^ ]+-linux-' || true; })
+    # The packages of the DEP-8 test, whose command is the docs' (below); a
+    # cross build's compiler, g++-TRIPLE, is the triple's own.
+    named=$("$tools/test-command" --packages "$test" "$control" | { grep -vE '^g\+\+-[^ ]+-linux-' || true; })
     same_packages "$where" "$named" "${parts[@]}"
     test_command=$("$(dirname "$control")/test-command" "$test" "$control")
     inner=$test_command
