@@ -19,14 +19,16 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     require_tool(dpkg-shlibdeps dpkg-dev "to work out the package's dependencies")
 elseif(CPACK_GENERATOR STREQUAL "RPM")
     require_tool(rpmbuild rpm "to build the package")
-    # rpmbuild cannot work below a path that holds a space, and CPack refuses
-    # one. There the .rpm is made in a folder of its own under the temporary
-    # folder, named after the build's and made anew each time; no path in
-    # the package records it, and collect-release.cmake copies the .rpm into
-    # the release directory.
-    if(CPACK_PACKAGE_DIRECTORY MATCHES " ")
+    # rpmbuild cannot work below a path that holds a space, or a character
+    # that its macros or its scripts read (%, quotes, $), and CPack refuses a
+    # space. There the .rpm is made in a folder of its own under the
+    # temporary folder, named after the build's and made anew each time; no
+    # path in the package records it, and collect-release.cmake copies the
+    # .rpm into the release directory.
+    set(plain_path "^[A-Za-z0-9/._+-]*$")
+    if(NOT CPACK_PACKAGE_DIRECTORY MATCHES "${plain_path}")
         set(temporary "$ENV{TMPDIR}")
-        if(NOT IS_DIRECTORY "${temporary}" OR temporary MATCHES " ")
+        if(NOT IS_DIRECTORY "${temporary}" OR NOT temporary MATCHES "${plain_path}")
             set(temporary /tmp)
         endif()
         string(SHA256 unique "${CPACK_PACKAGE_DIRECTORY}")
@@ -34,7 +36,7 @@ elseif(CPACK_GENERATOR STREQUAL "RPM")
         set(CPACK_PACKAGE_DIRECTORY "${temporary}/${CPACK_PACKAGE_NAME}-rpm-${unique}")
         file(REMOVE_RECURSE "${CPACK_PACKAGE_DIRECTORY}")
         if(NOT CPACK_RELEASE_DIRECTORY)
-            message(FATAL_ERROR "The .rpm of a build whose path holds a space is made in ${CPACK_PACKAGE_DIRECTORY}: "
+            message(FATAL_ERROR "The .rpm of this build is made in ${CPACK_PACKAGE_DIRECTORY}: "
                                 "name a CPACK_RELEASE_DIRECTORY to collect it into.")
         endif()
     endif()

@@ -30,6 +30,9 @@ if [ "$step" = make ]; then
     rm -rf "$work"
     mkdir -p "$work"
     umask 0077
+    # The trees are the build's own: a DESTDIR that the caller exported for
+    # installs of their own would put them elsewhere.
+    unset DESTDIR
     if [ "$mode" = install ]; then
         cmake --install "$build" --prefix "$work/prefix" >/dev/null
     else

@@ -12,7 +12,7 @@ namespace {
 
 TEST(Fixtures, TableHasItsDescribedShape)
 {
-    const std::string table = read_file(scalechart.fixture);
+    const std::string table = read_file(scalechart.fixture());
     EXPECT_EQ(table.size(), 334U);
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 23);
     EXPECT_EQ(table.find('\r'), std::string::npos);
@@ -28,7 +28,7 @@ TEST(Fixtures, TableHasItsDescribedShape)
 
 TEST(Fixtures, GreetingEndsInQWithoutLineBreak)
 {
-    const std::string greeting = read_file(greetline.fixture);
+    const std::string greeting = read_file(greetline.fixture());
     EXPECT_EQ(greeting.size(), 13U);
     EXPECT_EQ(greeting.rfind("Hello world!", 0), 0U);
     EXPECT_TRUE(ends_with(greeting, "!q"));

@@ -9,21 +9,20 @@
 #include <string>
 #include <tuple>
 
-// Whether the cases judge only the programs of the tree that
-// TESTED_PROGRAM_DIR names (the install's, a package's), or else the build's
-// own, or those of PROGRAM_DIR: each executable links one definition.
+// Whether the cases judge only the programs of the folder that
+// TESTED_PROGRAM_DIR names (those of PROGRAM_DIR, an install's, a
+// package's), or else the build's own: each executable links one definition.
 extern const bool programs_from_tree;
 
 struct Program {
     const char* name;
-    const char* configured_path; // the one this build makes, or the one in PROGRAM_DIR
-    const char* fixture;         // the bytes it must write, written by hand
 
-    // The program that the tests start: the one in the directory that the
+    // The program that the tests start: the one in the folder that the
     // environment's TESTED_PROGRAM_DIR names, when it names one (ctest does,
-    // for the programs that an install or a package puts elsewhere), else the
-    // configured one. The cases built for such a tree judge its programs or
-    // none: without the variable they fail.
+    // for installed programs and for those that an install or a package puts
+    // elsewhere), else the one this build made beside the tests. The cases
+    // built for such a folder judge its programs or none: without the
+    // variable they fail.
     std::string path() const
     {
         const char* const dir = std::getenv("TESTED_PROGRAM_DIR");
@@ -31,16 +30,19 @@ struct Program {
             return std::string(dir) + "/" + name;
         }
         if (programs_from_tree) {
-            ADD_FAILURE() << "this case judges the programs of an install or a package, and no "
+            ADD_FAILURE() << "this case judges installed or packaged programs, and no "
                              "TESTED_PROGRAM_DIR names their folder";
             return std::string("/nonexistent/") + name;
         }
-        return configured_path;
+        return test_file("../" + std::string(name) + "/" + name);
     }
+
+    // The bytes it must write, written by hand; the build copies them beside the tests.
+    std::string fixture() const { return test_file("fixtures/" + std::string(name) + ".out"); }
 };
 
-inline const Program scalechart{"scalechart", SCALECHART_PATH, FIXTURE_DIR "/scalechart.out"};
-inline const Program greetline{"greetline", GREETLINE_PATH, FIXTURE_DIR "/greetline.out"};
+inline const Program scalechart{"scalechart"};
+inline const Program greetline{"greetline"};
 inline const auto both_programs = ::testing::Values(scalechart, greetline);
 
 inline std::string case_name(StdoutKind kind)

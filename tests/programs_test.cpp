@@ -95,7 +95,7 @@ TEST_P(SameBytes, OnEveryKindOfStdout)
     options.stdout_kind = kind;
     set_buffering(options, program, buffering);
     const RunResult result = run_program(program.path(), options);
-    EXPECT_EQ(result.out, read_file(program.fixture));
+    EXPECT_EQ(result.out, read_file(program.fixture()));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 0);
@@ -120,7 +120,7 @@ enum class Environment {
 // messages for it are German (Debian's locales package brings them along).
 std::vector<std::string> german_locale_environment()
 {
-    return {"LOCPATH=" GERMAN_LOCALE_DIR, "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
+    return {"LOCPATH=" + test_file("locale"), "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"};
 }
 
 // Makes sure the German locale is real to the C library that the programs
@@ -129,9 +129,9 @@ void expect_comma_and_german_messages()
 {
     RunOptions options;
     options.environment = german_locale_environment();
-    const RunResult probe = run_program(LOCALE_PROBE_PATH, options);
-    ASSERT_EQ(probe.exit_status, 0) << "the C library cannot load the locale built in " GERMAN_LOCALE_DIR ": "
-                                    << probe.out;
+    const RunResult probe = run_program(test_file("locale_probe"), options);
+    ASSERT_EQ(probe.exit_status, 0) << "the C library cannot load the locale built in " << test_file("locale")
+                                    << ": " << probe.out;
     const std::size_t end_of_mark = probe.out.find('\n');
     EXPECT_EQ(probe.out.substr(0, end_of_mark), ",");
     EXPECT_NE(probe.out.substr(end_of_mark + 1), "No space left on device\n")
@@ -199,7 +199,7 @@ TEST_P(Ignores, WhatSurroundsIt)
     set_environment(options, around.environment);
     const RunResult result = run_program(program.path(), options);
     EXPECT_FALSE(result.timed_out) << "still running after " << time_limit(options).count() << " ms";
-    EXPECT_EQ(result.out, read_file(program.fixture));
+    EXPECT_EQ(result.out, read_file(program.fixture()));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);
 }
@@ -321,7 +321,7 @@ TEST(WriteErrorInsideTheTable, FileSizeLimitOf200Bytes)
     options.stdout_kind = StdoutKind::File;
     options.file_size_limit = 200;
     const RunResult result = run_program(scalechart.path(), options);
-    EXPECT_EQ(result.out, read_file(scalechart.fixture).substr(0, 200));
+    EXPECT_EQ(result.out, read_file(scalechart.fixture()).substr(0, 200));
     EXPECT_EQ(result.err, "scalechart: write error: File too large\n");
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 1);

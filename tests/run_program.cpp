@@ -386,30 +386,54 @@ std::string read_file(const std::string& path)
     return contents.str();
 }
 
-std::string command_output(const std::string& command)
+std::string test_file(const std::string& relative)
 {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return output;
-    }
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, count);
-    }
-    const int status = ::pclose(pipe);
-    // What the command said is the reason it failed: show it, not only the status.
-    EXPECT_EQ(status, 0) << command << "\n" << output;
-    return output;
+    // Under an emulator too, /proc/self/exe names the test program itself.
+    static const std::string folder = [] {
+        std::string self(4096, '\0');
+        const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= self.size()) {
+            throw std::runtime_error("cannot read /proc/self/exe");
+        }
+        self.resize(static_cast<std::size_t>(length));
+        return self.substr(0, self.rfind('/'));
+    }();
+    return folder + "/" + relative;
 }
 
-std::vector<std::string> readelf_lines(const std::string& options, const std::string& path)
+std::vector<std::string> readelf_lines(const std::string& option, const std::string& path)
 {
-    std::istringstream output(command_output("readelf -W " + options + " '" + path + "'"));
+    // The path is an argument of its own: no shell reads it.
+    Fd out_read, out_write;
+    make_pipe(out_read, out_write);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+        ::dup2(out_write.get(), STDOUT_FILENO);
+        ::execlp("readelf", "readelf", "-W", option.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    out_write.reset();
+    std::string output;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = ::read(out_read.get(), buffer, sizeof buffer)) != 0;) {
+        if (count > 0) {
+            output.append(buffer, static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "readelf -W " << option << " " << path << " failed:\n"
+        << output;
+    std::istringstream stream(output);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(output, line);) {
+    for (std::string line; std::getline(stream, line);) {
         lines.push_back(line);
     }
     return lines;

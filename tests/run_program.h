@@ -66,11 +66,14 @@ constexpr std::chrono::milliseconds time_limit(const RunOptions& options)
 // The whole contents of a file; fails the calling test when it cannot be read.
 std::string read_file(const std::string& path);
 
-// What a shell command writes to standard output.
-std::string command_output(const std::string& command);
+// A file of the build's test folder, which holds the test programs: the
+// fixtures, the locale and the probe are found beside them, and the build's
+// own programs one folder up, whatever characters the build's path holds.
+std::string test_file(const std::string& relative);
 
 // Whether TEXT ends with TAIL.
 bool ends_with(const std::string& text, const std::string& tail);
 
-// The lines that `readelf -W OPTIONS PATH` writes.
-std::vector<std::string> readelf_lines(const std::string& options, const std::string& path);
+// The lines that `readelf -W OPTION PATH` writes: this machine's readelf,
+// whatever the programs' architecture.
+std::vector<std::string> readelf_lines(const std::string& option, const std::string& path);

@@ -44,7 +44,7 @@ TEST_P(OneWrite, IntoAPipeOrAFile)
 {
     expect_strace();
     const auto& [program, kind] = GetParam();
-    std::string trace = std::string(TEST_WORK_DIR) + "/trace-XXXXXX";
+    std::string trace = test_file("trace-XXXXXX");
     const int trace_fd = ::mkstemp(trace.data());
     ASSERT_GE(trace_fd, 0) << trace;
     ::close(trace_fd);
@@ -52,7 +52,7 @@ TEST_P(OneWrite, IntoAPipeOrAFile)
     options.stdout_kind = kind;
     options.wrapper = {STRACE_PATH, "-qq", "-o", trace, "-e", "trace=write"};
     const RunResult result = run_program(program.path(), options);
-    EXPECT_EQ(result.out, read_file(program.fixture));
+    EXPECT_EQ(result.out, read_file(program.fixture()));
     EXPECT_EQ(result.exit_status, 0);
     // One line a call: write(1, "...", COUNT) = COUNT
     const std::string traced = read_file(trace);
