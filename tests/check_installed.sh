@@ -121,7 +121,10 @@ package)
 
     # The .rpm: the same, with the release that rpm-changelog's newest entry
     # gives, and its requirements as rpm's own finder works them out.
-    rpm_query() { rpm --query --package --queryformat "$1" "$rpm"; }
+    # rpm expands its arguments as patterns ({a,b}, *): the package comes on
+    # standard input instead, whatever its path holds.
+    rpm_package() { rpm --query --package "$@" /dev/stdin <"$rpm"; }
+    rpm_query() { rpm_package --queryformat "$1"; }
     rpm_release=$(sed -n '1s/.* - [^-]*-\([^ ]*\)$/\1/p' "$source_dir/packaging/rpm-changelog")
     same "the .rpm's Name" "$(rpm_query '%{NAME}')" "$name"
     same "the .rpm's Version-Release" "$(rpm_query '%{VERSION}-%{RELEASE}')" "$version-$rpm_release"
@@ -133,8 +136,8 @@ package)
     same "the .rpm's Vendor" "$(rpm_query '%{VENDOR}')" "$vendor"
     same "the .rpm's Summary" "$(rpm_query '%{SUMMARY}')" "$summary"
     same "the .rpm's Description" "$(rpm_query '%{DESCRIPTION}')" "$description"
-    same "the .rpm's changelog" "$(rpm --query --package --changelog "$rpm")" "$(cat "$source_dir/packaging/rpm-changelog")"
-    requires=$(rpm --query --package --requires "$rpm" | { grep -v '^rpmlib(' || true; } | sort) # none: no line
+    same "the .rpm's changelog" "$(rpm_package --changelog)" "$(cat "$source_dir/packaging/rpm-changelog")"
+    requires=$(rpm_package --requires | { grep -v '^rpmlib(' || true; } | sort) # none: no line
     worked_out=$(/usr/lib/rpm/rpmdeps --requires "$work"/rpm/usr/bin/* | sort)
     [ -n "$worked_out" ] || fail "rpmdeps worked out no requirement for the .rpm's programs"
     same "the .rpm's Requires" "$(paste -sd ' ' <<<"$requires")" "$(paste -sd ' ' <<<"$worked_out")"
@@ -181,7 +184,7 @@ case $mode in
 install) modes "the install" < <(find "$work/prefix" -mindepth 1 -printf '%M %u/%g %P\n') ;;
 package)
     modes "the .deb" < <(dpkg-deb --contents "$deb" | awk '{ print $1, $2, $6 }')
-    modes "the .rpm" < <(rpm --query --package --list --verbose "$rpm" | awk '{ print $1, $3 "/" $4, $9 }')
+    modes "the .rpm" < <(rpm_package --list --verbose | awk '{ print $1, $3 "/" $4, $9 }')
     ;;
 esac
 exit $status
