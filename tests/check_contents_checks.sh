@@ -6,8 +6,8 @@
 #   check_contents_checks.sh BUILD_DIR INSTALL_WORK PACKAGE_WORK EXPECTED_DIR
 set -euo pipefail
 shopt -s inherit_errexit
-# shellcheck source=tests/verdict_table.sh
-source "$(dirname "$0")/verdict_table.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 build=$1 install_work=$2 package_work=$3 expected=$4
 check=$(dirname "$0")/check_installed.sh
 
@@ -47,8 +47,15 @@ rows=(
     "an older C library|package|$package_work|$scratch/older-libc6|newer than Debian 12's 2.31-13"
     "a field that nothing sets|package|$package_work|$scratch/no-licence|nothing in the build sets the package's licence"
 )
+faults=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name mode work fields says <<<"$row"
-    judge_run "$name" fails "$says" "$check" check "$mode" "$build" "$work" "$fields"
+    status=0
+    output=$("$check" check "$mode" "$build" "$work" "$fields" 2>&1) || status=$?
+    if ((status == 0)) || [[ $output != *"$says"* ]]; then
+        printf '%s: the check must fail saying "%s", and said (status %d):\n%s\n' "$name" "$says" "$status" "$output"
+        faults=$((faults + 1))
+    fi
 done
-table_verdict "the contents checks rejected, naming it, each of ${#rows[@]} rows' fault"
+((faults == 0)) || exit 1
+echo "the contents checks rejected, naming it, each of ${#rows[@]} rows' fault"
