@@ -1,8 +1,9 @@
 # Run by cpack once the files are staged and before it packs them: the
 # changelogs' newest entries must name the version that project() gives, the
-# same date, and the maintainer that the packages name; the programs lose the compilers' .comment notes, as
-# distributions ship them; and every staged file and folder gets the mode it
-# ships with.
+# same date, and the maintainer that the packages name; the programs lose the
+# compilers' .comment notes, as distributions ship them (lintian's
+# binary-has-unneeded-section); and every staged file and folder gets the
+# mode it ships with.
 
 # packaging/changelog, Debian's format: "NAME (VERSION) DISTRIBUTION; ..."
 file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/changelog" debian_entry LIMIT_COUNT 1)
