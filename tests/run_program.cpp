@@ -416,17 +416,14 @@ std::vector<std::string> readelf_lines(const std::string& option, const std::str
         ::_exit(127);
     }
     out_write.reset();
-    std::string output;
-    char buffer[4096];
-    for (ssize_t count = 0; (count = ::read(out_read.get(), buffer, sizeof buffer)) != 0;) {
-        if (count > 0) {
-            output.append(buffer, static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            break;
-        }
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    // Read and reaped as a run of the programs is, and given as long.
+    const auto deadline = Clock::now() + time_limit(RunOptions{});
+    Fd no_stderr;
+    std::string output, unread;
+    int status = -1;
+    if (!drain(out_read, output, no_stderr, unread, deadline) || !reap(pid, status, deadline)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "readelf -W " << option << " " << path << " failed:\n"
