@@ -1,5 +1,15 @@
 # Read by cpack before each generator runs.
 
+# The packages are made alike whatever the shell exports for work of its own:
+# CMAKE_INSTALL_MODE would stage links to the build tree in place of the
+# files, and rpmbuild would follow RPM_CONFIGDIR or a ~/.rpmmacros. In the
+# POSIX locale, CPack's archive library cannot add a file whose path holds a
+# non-ASCII letter ("Can't lstat").
+unset(ENV{CMAKE_INSTALL_MODE})
+unset(ENV{RPM_CONFIGDIR})
+set(ENV{HOME} /nonexistent)
+set(ENV{LC_ALL} C.UTF-8)
+
 # The commit's time, for the times that the packages record.
 if(CPACK_RELEASE_EPOCH)
     set(ENV{SOURCE_DATE_EPOCH} "${CPACK_RELEASE_EPOCH}")

@@ -15,6 +15,12 @@
 #   check_installed.sh make|check install|package BUILD_DIR WORK_DIR EXPECTED_DIR
 set -euo pipefail
 shopt -s inherit_errexit
+# The trees are made and read as a plain install and the release's packages
+# are, whatever the shell exports for work of its own (DESTDIR,
+# CMAKE_INSTALL_MODE, DEB_HOST_ARCH, DPKG_ADMINDIR, RPM_CONFIGDIR, a HOME
+# with an .rpmmacros): only PATH and TMPDIR are kept.
+[ "${OWN_ENVIRONMENT:-}" = yes ] ||
+    exec env -i PATH="$PATH" ${TMPDIR:+"TMPDIR=$TMPDIR"} HOME=/nonexistent OWN_ENVIRONMENT=yes "$0" "$@"
 shopt -s nullglob # no package at all is no package, not one named '*.deb'
 step=$1 mode=$2 build=$3 work=$4 expected=$5
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,9 +36,6 @@ if [ "$step" = make ]; then
     rm -rf "$work"
     mkdir -p "$work"
     umask 0077
-    # The trees are the build's own: a DESTDIR that the caller exported for
-    # installs of their own would put them elsewhere.
-    unset DESTDIR
     if [ "$mode" = install ]; then
         cmake --install "$build" --prefix "$work/prefix" >/dev/null
     else

@@ -23,6 +23,10 @@ extern char** environ;
 
 namespace {
 
+// The words that start a program built for another machine: none, or the
+// emulator's.
+const std::vector<std::string> emulator{PROGRAM_EMULATOR};
+
 // A file descriptor that is closed when it goes out of scope.
 class Fd {
 public:
@@ -186,7 +190,6 @@ RunResult run_program(const std::string& path, const RunOptions& options)
 {
     // A program built for another machine runs under the emulator, after
     // whatever wraps it.
-    static const std::vector<std::string> emulator{PROGRAM_EMULATOR};
     std::vector<char*> argv;
     for (const std::string& word : options.wrapper) {
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -386,19 +389,41 @@ std::string read_file(const std::string& path)
     return contents.str();
 }
 
-std::string test_file(const std::string& relative)
+std::string test_program()
 {
     // Under an emulator too, /proc/self/exe names the test program itself.
-    static const std::string folder = [] {
-        std::string self(4096, '\0');
-        const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= self.size()) {
+    static const std::string self = [] {
+        std::string path(4096, '\0');
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
             throw std::runtime_error("cannot read /proc/self/exe");
         }
-        self.resize(static_cast<std::size_t>(length));
-        return self.substr(0, self.rfind('/'));
+        path.resize(static_cast<std::size_t>(length));
+        return path;
     }();
-    return folder + "/" + relative;
+    return self;
+}
+
+std::string test_file(const std::string& relative)
+{
+    const std::string self = test_program();
+    return self.substr(0, self.rfind('/')) + "/" + relative;
+}
+
+void start_test_program_again(char** argv)
+{
+    // A test program built for another machine only the emulator can start.
+    std::string self = test_program();
+    std::vector<char*> words;
+    for (const std::string& word : emulator) {
+        words.push_back(const_cast<char*>(word.c_str()));
+    }
+    words.push_back(self.data());
+    for (char** argument = argv + 1; *argument != nullptr; ++argument) {
+        words.push_back(*argument);
+    }
+    words.push_back(nullptr);
+    ::execv(words.front(), words.data());
 }
 
 std::vector<std::string> readelf_lines(const std::string& option, const std::string& path)
