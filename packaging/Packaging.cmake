@@ -27,6 +27,14 @@ string(REPLACE "\n" "\n " LICENSE_TEXT " ${LICENSE_TEXT}")
 # the same bytes whenever it is packaged: from git in a checkout, or from the
 # date that the source tarball records. A SOURCE_DATE_EPOCH that the
 # environment sets, as distributions' builds do, stands.
+# git also reads from the environment which repository, objects and
+# attributes to use: a shell's GIT_DIR, say, would give another commit's date
+# and files. It runs without them, here and for the source tarball.
+set(git_environment GIT_DIR GIT_WORK_TREE GIT_COMMON_DIR GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES
+    GIT_NAMESPACE GIT_REPLACE_REF_BASE GIT_NO_REPLACE_OBJECTS GIT_GRAFT_FILE GIT_ATTR_SOURCE)
+foreach(variable IN LISTS git_environment)
+    unset(ENV{${variable}})
+endforeach()
 set(RELEASE_EPOCH "")
 set(no_epoch "no git checkout, no .source-date-epoch")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -125,6 +133,6 @@ include(CPack)
 # commit's date recorded for builds from it.
 add_custom_target(source_tarball
     COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "RELEASE_DIRECTORY=${CPACK_RELEASE_DIRECTORY}"
-        -D "NAME=${PROJECT_NAME}-${PROJECT_VERSION}" -D "EPOCH=${RELEASE_EPOCH}"
+        -D "NAME=${PROJECT_NAME}-${PROJECT_VERSION}" -D "EPOCH=${RELEASE_EPOCH}" -D "UNSET=${git_environment};GZIP"
         -P "${PROJECT_SOURCE_DIR}/packaging/source-tarball.cmake"
     VERBATIM)

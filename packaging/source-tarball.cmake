@@ -1,7 +1,11 @@
 # Writes RELEASE_DIRECTORY/NAME.tar.gz: the files of the commit at HEAD under
 # the folder NAME/, with NAME/.source-date-epoch holding EPOCH, the commit's
 # time, for builds from the tarball. Earlier release files there go first.
-#   cmake -D SOURCE_DIR=... -D RELEASE_DIRECTORY=... -D NAME=... -D EPOCH=... -P source-tarball.cmake
+# UNSET names the environment's variables that git and gzip must not follow.
+#   cmake -D SOURCE_DIR=... -D RELEASE_DIRECTORY=... -D NAME=... -D EPOCH=... -D UNSET=... -P source-tarball.cmake
+foreach(variable IN LISTS UNSET)
+    unset(ENV{${variable}})
+endforeach()
 if(NOT EXISTS "${SOURCE_DIR}/.git")
     message(STATUS "No source tarball: ${SOURCE_DIR} is not a git checkout (it may have come from a tarball)")
     return()
