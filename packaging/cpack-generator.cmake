@@ -2,12 +2,11 @@
 
 # The packages are made alike whatever the shell exports for work of its own:
 # CMAKE_INSTALL_MODE would stage links to the build tree in place of the
-# files, and rpmbuild would follow RPM_CONFIGDIR or a ~/.rpmmacros. In the
-# POSIX locale, CPack's archive library cannot add a file whose path holds a
-# non-ASCII letter ("Can't lstat").
+# files, and rpmbuild would follow RPM_CONFIGDIR (and a ~/.rpmmacros, below).
+# In the POSIX locale, CPack's archive library cannot add a file whose path
+# holds a non-ASCII letter ("Can't lstat").
 unset(ENV{CMAKE_INSTALL_MODE})
 unset(ENV{RPM_CONFIGDIR})
-set(ENV{HOME} /nonexistent)
 set(ENV{LC_ALL} C.UTF-8)
 
 # The commit's time, for the times that the packages record.
@@ -50,4 +49,8 @@ elseif(CPACK_GENERATOR STREQUAL "RPM")
                                 "name a CPACK_RELEASE_DIRECTORY to collect it into.")
         endif()
     endif()
+    # rpmbuild reads the shell's ~/.rpmmacros, and Debian's rpm keeps its
+    # database in ~/.rpmdb: its home is a folder of the package's own.
+    set(ENV{HOME} "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/rpm-home")
+    file(MAKE_DIRECTORY "$ENV{HOME}")
 endif()

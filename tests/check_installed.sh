@@ -18,9 +18,10 @@ shopt -s inherit_errexit
 # The trees are made and read as a plain install and the release's packages
 # are, whatever the shell exports for work of its own (DESTDIR,
 # CMAKE_INSTALL_MODE, DEB_HOST_ARCH, DPKG_ADMINDIR, RPM_CONFIGDIR, a HOME
-# with an .rpmmacros): only PATH and TMPDIR are kept.
+# with an .rpmmacros): only PATH and TMPDIR are kept, and HOME, where
+# Debian's rpm keeps its database, is a folder of WORK_DIR.
 [ "${OWN_ENVIRONMENT:-}" = yes ] ||
-    exec env -i PATH="$PATH" ${TMPDIR:+"TMPDIR=$TMPDIR"} HOME=/nonexistent OWN_ENVIRONMENT=yes "$0" "$@"
+    exec env -i PATH="$PATH" ${TMPDIR:+"TMPDIR=$TMPDIR"} HOME="${4:-}/home" OWN_ENVIRONMENT=yes bash "$0" "$@"
 shopt -s nullglob # no package at all is no package, not one named '*.deb'
 step=$1 mode=$2 build=$3 work=$4 expected=$5
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,7 +35,7 @@ esac
 
 if [ "$step" = make ]; then
     rm -rf "$work"
-    mkdir -p "$work"
+    mkdir -p "$HOME"
     umask 0077
     if [ "$mode" = install ]; then
         cmake --install "$build" --prefix "$work/prefix" >/dev/null
