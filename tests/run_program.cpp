@@ -439,6 +439,8 @@ std::vector<std::string> readelf_lines(const std::string& option, const std::str
     }
     if (pid == 0) {
         ::dup2(out_write.get(), STDOUT_FILENO);
+        // Its words, which the cases read, in the C locale, whatever the shell's.
+        ::setenv("LC_ALL", "C", 1);
         ::execlp("readelf", "readelf", "-W", option.c_str(), path.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
