@@ -29,6 +29,40 @@ namespace {
 // emulator's.
 const std::vector<std::string> emulator{PROGRAM_EMULATOR};
 
+// The test program that runs, by its path, under an emulator too.
+std::string test_program()
+{
+    // Under an emulator too, /proc/self/exe names the test program itself.
+    static const std::string self = [] {
+        std::string path(4096, '\0');
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+            throw std::runtime_error("cannot read /proc/self/exe");
+        }
+        path.resize(static_cast<std::size_t>(length));
+        return path;
+    }();
+    return self;
+}
+
+// Starts the test program again, with the same arguments and the environment
+// it now has; returns only where it cannot, with errno set.
+void start_test_program_again(char** argv)
+{
+    // A test program built for another machine only the emulator can start.
+    std::string self = test_program();
+    std::vector<char*> words;
+    for (const std::string& word : emulator) {
+        words.push_back(const_cast<char*>(word.c_str()));
+    }
+    words.push_back(self.data());
+    for (char** argument = argv + 1; *argument != nullptr; ++argument) {
+        words.push_back(*argument);
+    }
+    words.push_back(nullptr);
+    ::execv(words.front(), words.data());
+}
+
 // A file descriptor that is closed when it goes out of scope.
 class Fd {
 public:
@@ -391,41 +425,10 @@ std::string read_file(const std::string& path)
     return contents.str();
 }
 
-std::string test_program()
-{
-    // Under an emulator too, /proc/self/exe names the test program itself.
-    static const std::string self = [] {
-        std::string path(4096, '\0');
-        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
-            throw std::runtime_error("cannot read /proc/self/exe");
-        }
-        path.resize(static_cast<std::size_t>(length));
-        return path;
-    }();
-    return self;
-}
-
 std::string test_file(const std::string& relative)
 {
     const std::string self = test_program();
     return self.substr(0, self.rfind('/')) + "/" + relative;
-}
-
-void start_test_program_again(char** argv)
-{
-    // A test program built for another machine only the emulator can start.
-    std::string self = test_program();
-    std::vector<char*> words;
-    for (const std::string& word : emulator) {
-        words.push_back(const_cast<char*>(word.c_str()));
-    }
-    words.push_back(self.data());
-    for (char** argument = argv + 1; *argument != nullptr; ++argument) {
-        words.push_back(*argument);
-    }
-    words.push_back(nullptr);
-    ::execv(words.front(), words.data());
 }
 
 std::vector<std::string> readelf_lines(const std::string& option, const std::string& path)
@@ -481,7 +484,8 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> names;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view name = std::string_view(*entry).substr(0, std::string_view(*entry).find('='));
+        const std::string_view setting(*entry);
+        const std::string_view name = setting.substr(0, setting.find('='));
         bool read_before_main = name == "XML_OUTPUT_FILE" || name == "TEST_PREMATURE_EXIT_FILE" ||
                                 name == "TEST_WARNINGS_OUTPUT_FILE";
         for (const std::string_view prefix : {"GTEST_", "TESTBRIDGE_", "LD_", "QEMU_"}) {

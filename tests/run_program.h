@@ -66,13 +66,6 @@ constexpr std::chrono::milliseconds time_limit(const RunOptions& options)
 // The whole contents of a file; fails the calling test when it cannot be read.
 std::string read_file(const std::string& path);
 
-// The test program that runs, by its path, under an emulator too.
-std::string test_program();
-
-// Starts the test program again, with the same arguments and the environment
-// it now has; returns only where it cannot, with errno set.
-void start_test_program_again(char** argv);
-
 // A file of the build's test folder, which holds the test programs: the
 // fixtures, the locale and the probe are found beside them, and the build's
 // own programs one folder up, whatever characters the build's path holds.
