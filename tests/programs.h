@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -41,6 +42,13 @@ struct Program {
     std::string fixture() const { return test_file("fixtures/" + std::string(name) + ".out"); }
 };
 
+// A failing case shows its parameters by the names its test is named after,
+// not by their bytes.
+inline void PrintTo(const Program& program, std::ostream* out)
+{
+    *out << program.name;
+}
+
 inline const Program scalechart{"scalechart"};
 inline const Program greetline{"greetline"};
 inline const auto both_programs = ::testing::Values(scalechart, greetline);
@@ -58,6 +66,11 @@ inline std::string case_name(StdoutKind kind)
     case StdoutKind::FullNonBlockingPipe: return "FullNonBlockingPipe";
     }
     return "Unknown";
+}
+
+inline void PrintTo(StdoutKind kind, std::ostream* out)
+{
+    *out << case_name(kind);
 }
 
 // Every table pairs a program with a case: the test is named after both.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,6 +36,11 @@ const Buffering bufferings[] = {
 std::string case_name(Buffering buffering)
 {
     return buffering == Buffering::Usual ? "" : "_NoRoomForABuffer";
+}
+
+void PrintTo(Buffering buffering, std::ostream* out)
+{
+    *out << (buffering == Buffering::Usual ? "UsualBuffering" : "NoRoomForABuffer");
 }
 
 // Some tables add a buffering to the program and the case: the test is named
@@ -167,6 +173,11 @@ std::string case_name(const Surroundings& around)
     return around.name;
 }
 
+void PrintTo(const Surroundings& around, std::ostream* out)
+{
+    *out << around.name;
+}
+
 const Surroundings surroundings[] = {
     {.name = "OddArguments", .arguments = {"--help", "-", "", "%s%n%d%%", "200", "-o", "/dev/null"}},
     {.name = "OneNumberArgument", .arguments = {"100"}},
@@ -222,6 +233,11 @@ struct WriteFailure {
 std::string case_name(const WriteFailure& failure)
 {
     return failure.name;
+}
+
+void PrintTo(const WriteFailure& failure, std::ostream* out)
+{
+    *out << failure.name;
 }
 
 const WriteFailure write_failures[] = {
