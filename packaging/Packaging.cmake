@@ -4,6 +4,16 @@
 
 set(PACKAGE_CONTACT "scalechart-greetline maintainers <maintainers@example.org>"
     CACHE STRING "Maintainer of the packages")
+# A release is project(VERSION) and a new entry for it, signed by the
+# maintainer, at the top of packaging/changelog.
+if(NOT CHANGELOG_VERSION STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "packaging/changelog's newest entry is for version ${CHANGELOG_VERSION}, "
+                        "but project() gives version ${PROJECT_VERSION}")
+endif()
+if(NOT CHANGELOG_MAINTAINER STREQUAL PACKAGE_CONTACT)
+    message(FATAL_ERROR "packaging/changelog's newest entry is signed '${CHANGELOG_MAINTAINER}', "
+                        "but the packages name the maintainer '${PACKAGE_CONTACT}' (PACKAGE_CONTACT)")
+endif()
 set(PACKAGE_HOMEPAGE "https://example.org/scalechart-greetline"
     CACHE STRING "Home page that the packages name")
 # The licence of LICENSE's text, as SPDX names it; packaging/copyright.in
@@ -98,7 +108,16 @@ set(CPACK_RPM_PACKAGE_LICENSE ${PACKAGE_LICENSE})
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
 set(CPACK_RPM_PACKAGE_URL "${PACKAGE_HOMEPAGE}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_SOURCE_DIR}/packaging/rpm-changelog")
+# rpm's changelog is the entry's text after its heading line, a blank line
+# being "."; each change "  * " becomes "- " and each line two spaces shorter.
+string(REGEX REPLACE "^\n[^\n]*(.*)" "\\1" rpm_changes "${CHANGELOG_CHANGES}")
+string(REPLACE "\n." "\n" rpm_changes "${rpm_changes}")
+string(REPLACE "\n  * " "\n- " rpm_changes "${rpm_changes}")
+string(REPLACE "\n  " "\n" rpm_changes "${rpm_changes}")
+string(STRIP "${rpm_changes}" rpm_changes)
+set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_BINARY_DIR}/rpm-changelog")
+file(WRITE "${CPACK_RPM_CHANGELOG_FILE}" "* ${RELEASE_DATE_RPM} ${CHANGELOG_MAINTAINER} - "
+    "${CHANGELOG_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}\n${rpm_changes}\n")
 # The system owns these folders; the package owns only its own.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
 # The build's host and time stay out of the package, file times are the
@@ -112,15 +131,10 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
 %define _build_id_links none
 %define __os_install_post %{nil}")
 
-# Read by cpack: the commit's time, the release date, the tools each
-# generator needs, what is done to the staged files and to each finished
-# package, and the release directory that each package is then collected
-# into.
+# Read by cpack: the commit's time, the tools each generator needs, what is
+# done to the staged files and to each finished package, and the release
+# directory that each package is then collected into.
 set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")
-set(CPACK_RELEASE_DAY "${RELEASE_DAY}")
-set(CPACK_RELEASE_MONTH "${RELEASE_MONTH}")
-set(CPACK_RELEASE_YEAR "${RELEASE_YEAR}")
-set(CPACK_PROJECT_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_OBJCOPY "${CMAKE_OBJCOPY}")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/prepare-staging.cmake")
 set(CPACK_RELEASE_DIRECTORY "${PROJECT_BINARY_DIR}/dist")

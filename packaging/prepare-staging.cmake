@@ -1,44 +1,7 @@
 # Run by cpack once the files are staged and before it packs them: the
-# changelogs' newest entries must name the version that project() gives, the
-# same date, and the maintainer that the packages name; the programs lose the
-# compilers' .comment notes, as distributions ship them (lintian's
-# binary-has-unneeded-section); and every staged file and folder gets the
-# mode it ships with.
-
-# packaging/changelog, Debian's format: "NAME (VERSION) DISTRIBUTION; ..."
-file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/changelog" debian_entry LIMIT_COUNT 1)
-string(REGEX REPLACE "^[^ ]+ \\(([^)]*)\\).*" "\\1" debian_version "${debian_entry}")
-# packaging/rpm-changelog: "* DAY MONTH DATE YEAR NAME <ADDRESS> - VERSION-RELEASE"
-file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/rpm-changelog" rpm_entry LIMIT_COUNT 1)
-string(REGEX REPLACE "^\\*.* - ([^ ]+)$" "\\1" rpm_version "${rpm_entry}")
-# Its date must be the release date, which packaging/changelog gives.
-if(NOT rpm_entry MATCHES "^\\* [A-Z][a-z][a-z] ([A-Z][a-z][a-z]) +([0-9]+) ([0-9]+) "
-   OR NOT CMAKE_MATCH_1 STREQUAL CPACK_RELEASE_MONTH OR NOT CMAKE_MATCH_2 EQUAL CPACK_RELEASE_DAY
-   OR NOT CMAKE_MATCH_3 STREQUAL CPACK_RELEASE_YEAR)
-    message(FATAL_ERROR "packaging/rpm-changelog's newest entry is not dated ${CPACK_RELEASE_MONTH} "
-                        "${CPACK_RELEASE_DAY} ${CPACK_RELEASE_YEAR}, as packaging/changelog's is: '${rpm_entry}'")
-endif()
-# Both entries are signed by the maintainer that the packages name.
-file(STRINGS "${CPACK_PROJECT_SOURCE_DIR}/packaging/changelog" debian_trailer REGEX "^ -- " LIMIT_COUNT 1)
-string(REGEX REPLACE "^ -- (.*>)  .*$" "\\1" debian_maintainer "${debian_trailer}")
-string(REGEX REPLACE "^\\* [A-Z][a-z][a-z] [A-Z][a-z][a-z] +[0-9]+ [0-9]+ (.*>) - [^ ]+$" "\\1" rpm_maintainer "${rpm_entry}")
-foreach(file_and_name "packaging/changelog;${debian_maintainer}" "packaging/rpm-changelog;${rpm_maintainer}")
-    list(GET file_and_name 0 file)
-    list(GET file_and_name 1 name)
-    if(NOT name STREQUAL CPACK_PACKAGE_CONTACT)
-        message(FATAL_ERROR "${file}'s newest entry is signed '${name}', but the packages name the maintainer "
-                            "'${CPACK_PACKAGE_CONTACT}' (PACKAGE_CONTACT)")
-    endif()
-endforeach()
-set(rpm_expected "${CPACK_PACKAGE_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}")
-if(NOT debian_version STREQUAL CPACK_PACKAGE_VERSION)
-    message(FATAL_ERROR "packaging/changelog's newest entry is for ${debian_version}, "
-                        "but project() gives version ${CPACK_PACKAGE_VERSION}")
-endif()
-if(NOT rpm_version STREQUAL rpm_expected)
-    message(FATAL_ERROR "packaging/rpm-changelog's newest entry is for ${rpm_version}, "
-                        "but project() and the package release give ${rpm_expected}")
-endif()
+# programs lose the compilers' .comment notes, as distributions ship them
+# (lintian's binary-has-unneeded-section); and every staged file and folder
+# gets the mode it ships with.
 
 file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*")
 foreach(program IN LISTS programs)

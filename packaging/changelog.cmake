@@ -1,0 +1,30 @@
+# packaging/changelog is the project's one changelog. Its newest entry, as
+# dpkg-parsechangelog reads it, gives CHANGELOG_VERSION, CHANGELOG_MAINTAINER,
+# CHANGELOG_TIMESTAMP and CHANGELOG_CHANGES, and the release date:
+# RELEASE_DATE for the manual pages (2026-12-22) and RELEASE_DATE_RPM for
+# rpm's changelog (Tue Dec 22 2026), both in UTC.
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+if(NOT DPKG_PARSECHANGELOG)
+    message(FATAL_ERROR "Reading packaging/changelog needs dpkg-parsechangelog: "
+                        "install it with 'sudo apt-get install dpkg-dev'.")
+endif()
+# What it prints must not follow the caller's locale, time zone or colours.
+foreach(field Version Maintainer Timestamp Changes)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env --unset=DPKG_COLORS --unset=DPKG_NLS LC_ALL=C TZ=UTC
+            "${DPKG_PARSECHANGELOG}" -l "${PROJECT_SOURCE_DIR}/packaging/changelog" -S ${field}
+        OUTPUT_VARIABLE value ERROR_VARIABLE errors RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # It only warns of an entry without its trailer, or with a date it cannot read.
+    if(failed OR errors)
+        message(FATAL_ERROR "dpkg-parsechangelog finds fault with packaging/changelog:\n${errors}")
+    endif()
+    string(TOUPPER "${field}" name)
+    set(CHANGELOG_${name} "${value}")
+endforeach()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C date -u -d "@${CHANGELOG_TIMESTAMP}" "+%Y-%m-%d;%a %b %d %Y"
+    OUTPUT_VARIABLE dates RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(failed)
+    message(FATAL_ERROR "date cannot read the time of packaging/changelog's newest entry, '${CHANGELOG_TIMESTAMP}'")
+endif()
+list(GET dates 0 RELEASE_DATE)
+list(GET dates 1 RELEASE_DATE_RPM)
