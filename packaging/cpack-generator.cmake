@@ -44,10 +44,6 @@ elseif(CPACK_GENERATOR STREQUAL "RPM")
         string(SUBSTRING "${unique}" 0 12 unique)
         set(CPACK_PACKAGE_DIRECTORY "${temporary}/${CPACK_PACKAGE_NAME}-rpm-${unique}")
         file(REMOVE_RECURSE "${CPACK_PACKAGE_DIRECTORY}")
-        if(NOT CPACK_RELEASE_DIRECTORY)
-            message(FATAL_ERROR "The .rpm of this build is made in ${CPACK_PACKAGE_DIRECTORY}: "
-                                "name a CPACK_RELEASE_DIRECTORY to collect it into.")
-        endif()
     endif()
     # rpmbuild reads the shell's ~/.rpmmacros, and Debian's rpm keeps its
     # database in ~/.rpmdb: its home is a folder of the package's own.

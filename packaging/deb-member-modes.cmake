@@ -1,8 +1,10 @@
-# Run by cpack after each package it makes, before collect-release.cmake:
-# gives the members of a .deb (debian-binary, control.tar.gz, data.tar.gz)
-# the mode 100644 in the package's ar headers, as dpkg-deb writes them. CPack
-# writes each member's mode as its file had it, which follows the umask of
-# the machine that packages.
+# Run by cpack after each package it makes, before collect-release.cmake.
+# CPack's DEB generator writes the .deb's ar archive itself, and copies into
+# each member's header (debian-binary, control.tar.gz, data.tar.gz) the mode
+# of the temporary file it made the member from, which follows the
+# packager's umask: under umask 0077 it writes 100600 where dpkg-deb writes
+# 100644, and two packagers' .debs of one commit differ. Every member is
+# given 100644 here.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(NOT package MATCHES "\\.deb$")
         continue()

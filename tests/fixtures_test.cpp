@@ -1,7 +1,7 @@
 // The fixtures stand for the programs' output, so check them against what is
 // known of that output independently of any run: sizes, lines, sample rows.
 #include "programs.h"
-#include "run_program.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 

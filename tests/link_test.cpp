@@ -2,7 +2,7 @@
 // further library would add to the start-up that is nearly all they cost.
 // C_LIBRARY is its name, as the toolchain gives it.
 #include "programs.h"
-#include "run_program.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 

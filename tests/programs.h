@@ -1,7 +1,7 @@
 // The two programs as the tests know them, and how a table's cases are named.
 #pragma once
 
-#include "run_program.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@
 #include <tuple>
 
 // Whether the cases judge only the programs of the folder that
-// TESTED_PROGRAM_DIR names (those of PROGRAM_DIR, an install's, a
-// package's), or else the build's own: each executable links one definition.
-extern const bool programs_from_tree;
+// TESTED_PROGRAM_DIR names (those of PROGRAM_DIR, or the .deb's), or else
+// the build's own: each executable links one definition.
+extern const bool tested_program_dir_required;
 
 struct Program {
     const char* name;
 
     // The program that the tests start: the one in the folder that the
     // environment's TESTED_PROGRAM_DIR names, when it names one (ctest does,
-    // for installed programs and for those that an install or a package puts
-    // elsewhere), else the one this build made beside the tests. The cases
+    // for installed programs and for those of the .deb), else the one this
+    // build made beside the tests. The cases
     // built for such a folder judge its programs or none: without the
     // variable they fail.
     std::string path() const
@@ -30,7 +30,7 @@ struct Program {
         if (dir != nullptr && *dir != '\0') {
             return std::string(dir) + "/" + name;
         }
-        if (programs_from_tree) {
+        if (tested_program_dir_required) {
             ADD_FAILURE() << "this case judges installed or packaged programs, and no "
                              "TESTED_PROGRAM_DIR names their folder";
             return std::string("/nonexistent/") + name;

@@ -3,7 +3,7 @@
 // names, and against those that its install and packages hold. The expected
 // bytes are the fixture files, written by hand.
 #include "programs.h"
-#include "run_program.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 

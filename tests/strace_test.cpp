@@ -2,7 +2,7 @@
 // terminal run while the writes after it succeed, and how many write(2) calls
 // a whole run makes into a pipe or a file.
 #include "programs.h"
-#include "run_program.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 

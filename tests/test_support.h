@@ -1,5 +1,7 @@
-// Starts a built program with a chosen standard output and collects what it
-// wrote, what it said on standard error and how it ended.
+// The tests' support: starts a built program with a chosen standard output
+// and collects what it wrote, what it said on standard error and how it
+// ended; and finds the files beside the tests. Its source also holds the test
+// programs' main.
 #pragma once
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
