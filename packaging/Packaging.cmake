@@ -33,45 +33,22 @@ set(LICENSE_HOLDER "${CMAKE_MATCH_2}")
 string(REPLACE "\n\n" "\n.\n" LICENSE_TEXT "${CMAKE_MATCH_3}")
 string(REPLACE "\n" "\n " LICENSE_TEXT " ${LICENSE_TEXT}")
 
-# The time a release records is its commit's, so that the same commit gives
-# the same bytes whenever it is packaged: from git in a checkout, or from the
-# date that the source tarball records. A SOURCE_DATE_EPOCH that the
-# environment sets, as distributions' builds do, stands.
-# git also reads from the environment which repository, objects and
-# attributes to use: a shell's GIT_DIR, say, would give another commit's date
-# and files. It runs without them, here and for the source tarball.
-set(git_environment GIT_DIR GIT_WORK_TREE GIT_COMMON_DIR GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES
-    GIT_NAMESPACE GIT_REPLACE_REF_BASE GIT_NO_REPLACE_OBJECTS GIT_GRAFT_FILE GIT_ATTR_SOURCE)
-foreach(variable IN LISTS git_environment)
-    unset(ENV{${variable}})
-endforeach()
-set(RELEASE_EPOCH "")
-set(no_epoch "no git checkout, no .source-date-epoch")
+# The time that a release records is its changelog entry's, so that the same
+# commit gives the same bytes whenever, and from whichever tree, it is
+# packaged. A SOURCE_DATE_EPOCH that the environment sets, as distributions'
+# builds do, stands.
+set(RELEASE_EPOCH "${CHANGELOG_TIMESTAMP}")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(RELEASE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-    set(no_epoch "SOURCE_DATE_EPOCH is no number of seconds")
-elseif(EXISTS "${PROJECT_SOURCE_DIR}/.git")
-    find_package(Git QUIET)
-    set(no_epoch "a git checkout, but no git to read it")
-    if(GIT_FOUND)
-        # Whatever the packager's configuration says, the commit's time alone.
-        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" log -1 --no-show-signature --format=%ct
-            OUTPUT_VARIABLE RELEASE_EPOCH ERROR_VARIABLE git_error RESULT_VARIABLE git_status
-            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
-        if(NOT git_status EQUAL 0)
-            # A checkout that git refuses, such as one that another user owns.
-            message(WARNING "git cannot read the commit's date: ${git_error}")
-            set(no_epoch "git refuses the checkout")
-        endif()
-    endif()
-elseif(EXISTS "${PROJECT_SOURCE_DIR}/.source-date-epoch")
-    file(STRINGS "${PROJECT_SOURCE_DIR}/.source-date-epoch" RELEASE_EPOCH LIMIT_COUNT 1)
-    set(no_epoch ".source-date-epoch holds no number of seconds")
 endif()
 if(NOT RELEASE_EPOCH MATCHES "^[0-9]+$")
-    message(STATUS "No commit date (${no_epoch}): packages record the time they are made")
-    set(RELEASE_EPOCH "")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is no number of seconds: '${RELEASE_EPOCH}'")
 endif()
+# git reads from the environment which repository, objects and attributes to
+# use: a shell's GIT_DIR, say, would give another commit's files. The source
+# tarball is made without them.
+set(git_environment GIT_DIR GIT_WORK_TREE GIT_COMMON_DIR GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES
+    GIT_NAMESPACE GIT_REPLACE_REF_BASE GIT_NO_REPLACE_OBJECTS GIT_GRAFT_FILE GIT_ATTR_SOURCE)
 
 # What both packages hold beside the programs and their manual pages.
 configure_file(packaging/copyright.in copyright @ONLY)
@@ -131,7 +108,7 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
 %define _build_id_links none
 %define __os_install_post %{nil}")
 
-# Read by cpack: the commit's time, the tools each generator needs, what is
+# Read by cpack: the release's time, the tools each generator needs, what is
 # done to the staged files and to each finished package, and the release
 # directory that each package is then collected into.
 set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")
@@ -143,10 +120,9 @@ set(CPACK_POST_BUILD_SCRIPTS
     "${PROJECT_SOURCE_DIR}/packaging/deb-member-modes.cmake" "${PROJECT_SOURCE_DIR}/packaging/collect-release.cmake")
 include(CPack)
 
-# The source tarball: what the commit tracks, under one top folder, with the
-# commit's date recorded for builds from it.
+# The source tarball: what the commit tracks, under one top folder.
 add_custom_target(source_tarball
     COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "RELEASE_DIRECTORY=${CPACK_RELEASE_DIRECTORY}"
-        -D "NAME=${PROJECT_NAME}-${PROJECT_VERSION}" -D "EPOCH=${RELEASE_EPOCH}" -D "UNSET=${git_environment};GZIP"
+        -D "NAME=${PROJECT_NAME}-${PROJECT_VERSION}" -D "UNSET=${git_environment};GZIP"
         -P "${PROJECT_SOURCE_DIR}/packaging/source-tarball.cmake"
     VERBATIM)

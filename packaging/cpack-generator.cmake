@@ -9,10 +9,8 @@ unset(ENV{CMAKE_INSTALL_MODE})
 unset(ENV{RPM_CONFIGDIR})
 set(ENV{LC_ALL} C.UTF-8)
 
-# The commit's time, for the times that the packages record.
-if(CPACK_RELEASE_EPOCH)
-    set(ENV{SOURCE_DATE_EPOCH} "${CPACK_RELEASE_EPOCH}")
-endif()
+# The release's time, for the times that the packages record.
+set(ENV{SOURCE_DATE_EPOCH} "${CPACK_RELEASE_EPOCH}")
 
 # A package without its dependencies would install and then fail to run:
 # stop instead, and say what to install.

@@ -18,13 +18,11 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "chmod could not set the modes of the staged files in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()
 
-# The staged files' times are the commit's, whenever the build made them: a
-# build tree older than the commit would otherwise keep its own times, which
-# rpm's clamp to SOURCE_DATE_EPOCH leaves alone.
-if(CPACK_RELEASE_EPOCH)
-    execute_process(COMMAND find "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" -exec touch -h -d "@${CPACK_RELEASE_EPOCH}" {} +
-        RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "touch could not date the staged files in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
-    endif()
+# The staged files' times are the release's, whenever the build made them:
+# files older than it would otherwise keep their own times, which rpm's clamp
+# to SOURCE_DATE_EPOCH leaves alone.
+execute_process(COMMAND find "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" -exec touch -h -d "@${CPACK_RELEASE_EPOCH}" {} +
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "touch could not date the staged files in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 endif()

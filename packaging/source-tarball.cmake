@@ -1,8 +1,7 @@
 # Writes RELEASE_DIRECTORY/NAME.tar.gz: the files of the commit at HEAD under
-# the folder NAME/, with NAME/.source-date-epoch holding EPOCH, the commit's
-# time, for builds from the tarball. Earlier release files there go first.
-# UNSET names the environment's variables that git and gzip must not follow.
-#   cmake -D SOURCE_DIR=... -D RELEASE_DIRECTORY=... -D NAME=... -D EPOCH=... -D UNSET=... -P source-tarball.cmake
+# the folder NAME/. Earlier release files there go first. UNSET names the
+# environment's variables that git and gzip must not follow.
+#   cmake -D SOURCE_DIR=... -D RELEASE_DIRECTORY=... -D NAME=... -D UNSET=... -P source-tarball.cmake
 foreach(variable IN LISTS UNSET)
     unset(ENV{${variable}})
 endforeach()
@@ -11,12 +10,6 @@ if(NOT EXISTS "${SOURCE_DIR}/.git")
     return()
 endif()
 find_package(Git REQUIRED)
-if(NOT EPOCH)
-    # Configuring found no date: a git that refuses the checkout says why.
-    execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE_DIR}" log -1 --no-show-signature --format=%ct
-        OUTPUT_QUIET ERROR_VARIABLE git_error)
-    message(FATAL_ERROR "No commit date for the source tarball. ${git_error}")
-endif()
 file(GLOB earlier "${RELEASE_DIRECTORY}/*.tar.gz" "${RELEASE_DIRECTORY}/*.deb" "${RELEASE_DIRECTORY}/*.rpm"
     "${RELEASE_DIRECTORY}/SHA256SUMS")
 if(earlier)
@@ -30,7 +23,7 @@ file(MAKE_DIRECTORY "${RELEASE_DIRECTORY}")
 execute_process(
     COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE_DIR}" -c tar.umask=0002 -c core.autocrlf=false -c core.eol=lf
         -c core.attributesFile=/dev/null
-        archive --format=tar "--prefix=${NAME}/" "--add-virtual-file=${NAME}/.source-date-epoch:${EPOCH}\n" HEAD
+        archive --format=tar "--prefix=${NAME}/" HEAD
     COMMAND gzip -9n
     OUTPUT_FILE "${RELEASE_DIRECTORY}/${NAME}.tar.gz"
     RESULTS_VARIABLE results ERROR_VARIABLE errors)
