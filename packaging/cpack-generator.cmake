@@ -24,6 +24,7 @@ endmacro()
 if(CPACK_GENERATOR STREQUAL "DEB")
     require_tool(file file "to find the programs among the package's files")
     require_tool(dpkg-shlibdeps dpkg-dev "to work out the package's dependencies")
+    require_tool(strip-nondeterminism strip-nondeterminism "to give the package's members one mode")
 elseif(CPACK_GENERATOR STREQUAL "RPM")
     require_tool(rpmbuild rpm "to build the package")
     # rpmbuild cannot work below a path that holds a space, or a character
