@@ -46,7 +46,7 @@ if(NOT RELEASE_EPOCH MATCHES "^[0-9]+$")
 endif()
 # git reads from the environment which repository, objects and attributes to
 # use: a shell's GIT_DIR, say, would give another commit's files. The source
-# tarball is made without them.
+# tarball, below, is made without them.
 set(git_environment GIT_DIR GIT_WORK_TREE GIT_COMMON_DIR GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES
     GIT_NAMESPACE GIT_REPLACE_REF_BASE GIT_NO_REPLACE_OBJECTS GIT_GRAFT_FILE GIT_ATTR_SOURCE)
 
@@ -120,9 +120,28 @@ set(CPACK_POST_BUILD_SCRIPTS
     "${PROJECT_SOURCE_DIR}/packaging/deb-member-modes.cmake" "${PROJECT_SOURCE_DIR}/packaging/collect-release.cmake")
 include(CPack)
 
-# The source tarball: what the commit tracks, under one top folder.
-add_custom_target(source_tarball
-    COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}" -D "RELEASE_DIRECTORY=${CPACK_RELEASE_DIRECTORY}"
-        -D "NAME=${PROJECT_NAME}-${PROJECT_VERSION}" -D "UNSET=${git_environment};GZIP"
-        -P "${PROJECT_SOURCE_DIR}/packaging/source-tarball.cmake"
-    VERBATIM)
+# The source tarball: what the commit at HEAD tracks, under one top folder,
+# made first into a release directory made anew. What the packager's git
+# configuration says must not change its bytes: the modes are those of
+# git's default umask, 0002; the line ends are the commit's; no attributes
+# file of the packager's leaves files out or changes them; and gzip records
+# no name and no time, whatever the environment's GZIP says.
+set(unset "")
+foreach(variable IN LISTS git_environment ITEMS GZIP)
+    list(APPEND unset --unset=${variable})
+endforeach()
+if(EXISTS "${PROJECT_SOURCE_DIR}/.git")
+    find_package(Git)
+    add_custom_target(source_tarball
+        COMMAND "${CMAKE_COMMAND}" -E rm -rf "${CPACK_RELEASE_DIRECTORY}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${CPACK_RELEASE_DIRECTORY}"
+        COMMAND "${CMAKE_COMMAND}" -E env ${unset} "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" -c tar.umask=0002
+            -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null -c "tar.tar.gz.command=gzip -9n"
+            archive --format=tar.gz "--prefix=${PROJECT_NAME}-${PROJECT_VERSION}/"
+            -o "${CPACK_RELEASE_DIRECTORY}/${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz" HEAD
+        VERBATIM)
+else()
+    add_custom_target(source_tarball
+        COMMAND "${CMAKE_COMMAND}" -E echo "No source tarball: ${PROJECT_SOURCE_DIR} is not a git checkout (a source tarball, say)"
+        VERBATIM)
+endif()
