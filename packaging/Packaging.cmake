@@ -130,8 +130,13 @@ set(unset "")
 foreach(variable IN LISTS git_environment ITEMS GZIP)
     list(APPEND unset --unset=${variable})
 endforeach()
-if(EXISTS "${PROJECT_SOURCE_DIR}/.git")
-    find_package(Git)
+find_package(Git)
+if(EXISTS "${PROJECT_SOURCE_DIR}/.git" AND NOT GIT_FOUND)
+    add_custom_target(source_tarball
+        COMMAND "${CMAKE_COMMAND}" -E echo "The source tarball needs git: install it with 'sudo apt-get install git'."
+        COMMAND "${CMAKE_COMMAND}" -E false
+        VERBATIM)
+elseif(EXISTS "${PROJECT_SOURCE_DIR}/.git")
     add_custom_target(source_tarball
         COMMAND "${CMAKE_COMMAND}" -E rm -rf "${CPACK_RELEASE_DIRECTORY}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${CPACK_RELEASE_DIRECTORY}"
