@@ -1,9 +1,6 @@
-# Cross-builds for Linux on another architecture with Debian's cross compiler
-# for the triple CROSS_TRIPLE (package g++-TRIPLE), and runs what it builds
-# under qemu-user, with the target's C library from /usr/TRIPLE:
+# Cross-builds with Debian's g++-CROSS_TRIPLE, and runs what it builds under
+# qemu-user, where it is installed (else the tests refuse to configure):
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/linux-gnu-cross.cmake -DCROSS_TRIPLE=s390x-linux-gnu ...
-# Where no emulator is installed for the triple, none is set, and the tests
-# refuse to configure (tests/CMakeLists.txt).
 if(NOT CROSS_TRIPLE)
     message(FATAL_ERROR "Name the target's Debian triple. With the preset, in the environment: "
         "CROSS_TRIPLE=aarch64-linux-gnu cmake --workflow --preset cross; "
@@ -17,15 +14,15 @@ string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR "${CROSS_TRIPLE}")
 set(CMAKE_C_COMPILER ${CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${CROSS_TRIPLE}-g++)
 
-# The target's libraries and headers, where Debian's cross packages put them.
+# Where Debian's cross packages put the target's libraries and headers.
 set(CMAKE_FIND_ROOT_PATH /usr/${CROSS_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# qemu-user's emulator for the processor, where its name is another, and the
-# CPU to emulate where its default cannot run the triple's code.
+# qemu-user's name for the processor, and a CPU where its default cannot
+# run the triple's code.
 set(qemu ${CMAKE_SYSTEM_PROCESSOR})
 set(qemu_cpu "")
 if(qemu MATCHES "^i[3-6]86$")

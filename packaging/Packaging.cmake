@@ -1,7 +1,5 @@
-# The release: a Debian and an RPM package of both programs, made by cpack,
-# and the source tarball. `cmake --workflow --preset package` makes all three
-# and their SHA256SUMS in ${PROJECT_BINARY_DIR}/dist.
-
+# The release, which `cmake --workflow --preset package` makes in
+# ${PROJECT_BINARY_DIR}/dist: a .deb, an .rpm, the source tarball, SHA256SUMS.
 set(PACKAGE_CONTACT "scalechart-greetline maintainers <maintainers@example.org>"
     CACHE STRING "Maintainer of the packages")
 # A release is project(VERSION) and a new entry for it, signed by the
@@ -16,13 +14,9 @@ if(NOT CHANGELOG_MAINTAINER STREQUAL PACKAGE_CONTACT)
 endif()
 set(PACKAGE_HOMEPAGE "https://example.org/scalechart-greetline"
     CACHE STRING "Home page that the packages name")
-# The licence of LICENSE's text, as SPDX names it; packaging/copyright.in
-# gives the same text under Debian's name for it, Expat.
+# LICENSE's licence as SPDX names it; Debian's name, in copyright.in, is Expat.
 set(PACKAGE_LICENSE MIT)
-# LICENSE is the one home of the licence's text, its year and its holder:
-# "Copyright (c) YEAR HOLDER" on its third line, the text after the blank
-# line below. The copyright file and the packages' vendor take them from
-# there.
+# LICENSE is the one home of the licence's text, its year and its holder.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence)
 if(NOT licence MATCHES "^MIT License\n\nCopyright \\(c\\) ([0-9]+) ([^\n]+)\n\n(.+[^\n])\n*$")
     message(FATAL_ERROR "LICENSE does not read 'MIT License', 'Copyright (c) YEAR HOLDER' and the licence's text")
@@ -33,10 +27,9 @@ set(LICENSE_HOLDER "${CMAKE_MATCH_2}")
 string(REPLACE "\n\n" "\n.\n" LICENSE_TEXT "${CMAKE_MATCH_3}")
 string(REPLACE "\n" "\n " LICENSE_TEXT " ${LICENSE_TEXT}")
 
-# The time that a release records is its changelog entry's, so that the same
-# commit gives the same bytes whenever, and from whichever tree, it is
-# packaged. A SOURCE_DATE_EPOCH that the environment sets, as distributions'
-# builds do, stands.
+# The release's time is its changelog entry's, so that a commit gives the
+# same bytes whenever it is packaged, unless the environment's
+# SOURCE_DATE_EPOCH, as distributions' builds set it, says otherwise.
 set(RELEASE_EPOCH "${CHANGELOG_TIMESTAMP}")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(RELEASE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
@@ -44,9 +37,8 @@ endif()
 if(NOT RELEASE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is no number of seconds: '${RELEASE_EPOCH}'")
 endif()
-# git reads from the environment which repository, objects and attributes to
-# use: a shell's GIT_DIR, say, would give another commit's files. The source
-# tarball, below, is made without them.
+# What git reads from the environment, which would give another commit's
+# files: the source tarball, below, is made without them.
 set(git_environment GIT_DIR GIT_WORK_TREE GIT_COMMON_DIR GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES
     GIT_NAMESPACE GIT_REPLACE_REF_BASE GIT_NO_REPLACE_OBJECTS GIT_GRAFT_FILE GIT_ATTR_SOURCE)
 
@@ -85,8 +77,7 @@ set(CPACK_RPM_PACKAGE_LICENSE ${PACKAGE_LICENSE})
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
 set(CPACK_RPM_PACKAGE_URL "${PACKAGE_HOMEPAGE}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-# rpm's changelog is the entry's text after its heading line, a blank line
-# being "."; each change "  * " becomes "- " and each line two spaces shorter.
+# rpm's changelog: the entry's changes, each "  * " a "- ", two spaces less.
 string(REGEX REPLACE "^\n[^\n]*(.*)" "\\1" rpm_changes "${CHANGELOG_CHANGES}")
 string(REPLACE "\n." "\n" rpm_changes "${rpm_changes}")
 string(REPLACE "\n  * " "\n- " rpm_changes "${rpm_changes}")
@@ -97,9 +88,8 @@ file(WRITE "${CPACK_RPM_CHANGELOG_FILE}" "* ${RELEASE_DATE_RPM} ${CHANGELOG_MAIN
     "${CHANGELOG_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}\n${rpm_changes}\n")
 # The system owns these folders; the package owns only its own.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
-# The build's host and time stay out of the package, file times are the
-# commit's, and the files are the .deb's: no debug package, no build-id links,
-# no second stripping.
+# No build host or time, file times the release's, and the .deb's files: no
+# debug package, no build-id links, no second stripping.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
@@ -108,9 +98,7 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
 %define _build_id_links none
 %define __os_install_post %{nil}")
 
-# Read by cpack: the release's time, the tools each generator needs, what is
-# done to the staged files and to each finished package, and the release
-# directory that each package is then collected into.
+# Read by cpack's scripts, in packaging/.
 set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")
 set(CPACK_OBJCOPY "${CMAKE_OBJCOPY}")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/prepare-staging.cmake")
@@ -120,12 +108,9 @@ set(CPACK_POST_BUILD_SCRIPTS
     "${PROJECT_SOURCE_DIR}/packaging/deb-member-modes.cmake" "${PROJECT_SOURCE_DIR}/packaging/collect-release.cmake")
 include(CPack)
 
-# The source tarball: what the commit at HEAD tracks, under one top folder,
-# made first into a release directory made anew. What the packager's git
-# configuration says must not change its bytes: the modes are those of
-# git's default umask, 0002; the line ends are the commit's; no attributes
-# file of the packager's leaves files out or changes them; and gzip records
-# no name and no time, whatever the environment's GZIP says.
+# The source tarball: what HEAD tracks, under one top folder, first into a
+# new release directory. The packager's git configuration (umask, line ends,
+# attributes) and GZIP do not change its bytes.
 set(unset "")
 foreach(variable IN LISTS git_environment ITEMS GZIP)
     list(APPEND unset --unset=${variable})

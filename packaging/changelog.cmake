@@ -1,14 +1,11 @@
-# packaging/changelog is the project's one changelog. Its newest entry, as
-# dpkg-parsechangelog reads it, gives CHANGELOG_VERSION, CHANGELOG_MAINTAINER,
-# CHANGELOG_TIMESTAMP and CHANGELOG_CHANGES, and the release date:
-# RELEASE_DATE for the manual pages (2026-12-22) and RELEASE_DATE_RPM for
-# rpm's changelog (Tue Dec 22 2026), both in UTC.
+# The newest entry of packaging/changelog, the project's one changelog:
+# CHANGELOG_VERSION, _MAINTAINER, _TIMESTAMP and _CHANGES, and its date in
+# UTC, RELEASE_DATE (2026-12-22) and RELEASE_DATE_RPM (Tue Dec 22 2026).
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
 if(NOT DPKG_PARSECHANGELOG)
     message(FATAL_ERROR "Reading packaging/changelog needs dpkg-parsechangelog: "
                         "install it with 'sudo apt-get install dpkg-dev'.")
 endif()
-# What it prints must not follow the caller's locale, time zone or colours.
 foreach(field Version Maintainer Timestamp Changes)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env --unset=DPKG_COLORS --unset=DPKG_NLS LC_ALL=C TZ=UTC

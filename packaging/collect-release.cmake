@@ -1,6 +1,5 @@
-# Run by cpack after each package it makes: copies the package into the
-# release directory and writes SHA256SUMS over the release there (the source
-# tarball and the packages), in the form that `sha256sum -c` reads.
+# Run by cpack after each package: copies it into the release directory and
+# writes SHA256SUMS over the release there.
 file(MAKE_DIRECTORY "${CPACK_RELEASE_DIRECTORY}")
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(COPY "${package}" DESTINATION "${CPACK_RELEASE_DIRECTORY}")
