@@ -37,10 +37,6 @@ endif()
 if(NOT RELEASE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is no number of seconds: '${RELEASE_EPOCH}'")
 endif()
-# What git reads from the environment, which would give another commit's
-# files: the source tarball, below, is made without them.
-set(git_environment GIT_DIR GIT_WORK_TREE GIT_COMMON_DIR GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES
-    GIT_NAMESPACE GIT_REPLACE_REF_BASE GIT_NO_REPLACE_OBJECTS GIT_GRAFT_FILE GIT_ATTR_SOURCE)
 
 # What both packages hold beside the programs and their manual pages.
 configure_file(packaging/copyright.in copyright @ONLY)
@@ -109,12 +105,10 @@ set(CPACK_POST_BUILD_SCRIPTS
 include(CPack)
 
 # The source tarball: what HEAD tracks, under one top folder, first into a
-# new release directory. The packager's git configuration (umask, line ends,
-# attributes) and GZIP do not change its bytes.
-set(unset "")
-foreach(variable IN LISTS git_environment ITEMS GZIP)
-    list(APPEND unset --unset=${variable})
-endforeach()
+# new release directory. git hears only PATH and HOME of the environment,
+# where GIT_DIR, say, would give another commit's files and GZIP other
+# bytes, and the settings that the packager's git configuration could
+# change (umask, line ends, attributes) are pinned.
 find_package(Git)
 if(EXISTS "${PROJECT_SOURCE_DIR}/.git" AND NOT GIT_FOUND)
     add_custom_target(source_tarball
@@ -125,7 +119,7 @@ elseif(EXISTS "${PROJECT_SOURCE_DIR}/.git")
     add_custom_target(source_tarball
         COMMAND "${CMAKE_COMMAND}" -E rm -rf "${CPACK_RELEASE_DIRECTORY}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${CPACK_RELEASE_DIRECTORY}"
-        COMMAND "${CMAKE_COMMAND}" -E env ${unset} "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" -c tar.umask=0002
+        COMMAND env -i "PATH=$ENV{PATH}" "HOME=$ENV{HOME}" "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" -c tar.umask=0002
             -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null -c "tar.tar.gz.command=gzip -9n"
             archive --format=tar.gz "--prefix=${PROJECT_NAME}-${PROJECT_VERSION}/"
             -o "${CPACK_RELEASE_DIRECTORY}/${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz" HEAD
