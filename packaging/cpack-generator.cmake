@@ -26,7 +26,7 @@ if(CPACK_GENERATOR STREQUAL "RPM")
         set(CPACK_PACKAGE_DIRECTORY "${temporary}/${CPACK_PACKAGE_NAME}-rpm-${unique}")
         file(REMOVE_RECURSE "${CPACK_PACKAGE_DIRECTORY}")
     endif()
-    # Not the shell's ~/.rpmmacros, and Debian's rpm's ~/.rpmdb of its own.
+    # rpmbuild's home, with its ~/.rpmmacros and Debian's ~/.rpmdb, is its own.
     set(ENV{HOME} "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/rpm-home")
     file(MAKE_DIRECTORY "$ENV{HOME}")
 endif()
