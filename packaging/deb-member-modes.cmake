@@ -5,10 +5,6 @@
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(package MATCHES "\\.deb$")
         execute_process(COMMAND strip-nondeterminism --normalizers +ar --type ar --timestamp "${CPACK_RELEASE_EPOCH}"
-            "${package}" RESULT_VARIABLE result)
-        if(NOT result EQUAL 0)
-            message(FATAL_ERROR "strip-nondeterminism could not give the members of ${package} one mode: ${result} "
-                                "(Debian: sudo apt-get install strip-nondeterminism)")
-        endif()
+            "${package}" COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endforeach()
