@@ -12,8 +12,6 @@ if(NOT CHANGELOG_MAINTAINER STREQUAL PACKAGE_CONTACT)
     message(FATAL_ERROR "packaging/changelog's newest entry is signed '${CHANGELOG_MAINTAINER}', "
                         "but the packages name the maintainer '${PACKAGE_CONTACT}' (PACKAGE_CONTACT)")
 endif()
-set(PACKAGE_HOMEPAGE "https://example.org/scalechart-greetline"
-    CACHE STRING "Home page that the packages name")
 # LICENSE's licence as SPDX names it; Debian's name, in copyright.in, is Expat.
 set(PACKAGE_LICENSE MIT)
 # LICENSE is the one home of the licence's text, its year and its holder.
@@ -44,11 +42,8 @@ configure_file(packaging/changelog changelog COPYONLY)
 install(FILES "${PROJECT_BINARY_DIR}/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install_gzipped("${PROJECT_BINARY_DIR}/changelog" ${CMAKE_INSTALL_DOCDIR})
 
-set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${LICENSE_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_CONTACT}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_DESCRIPTION [[
 scalechart writes a Celsius-to-Fahrenheit conversion table for 0 to 200
 degrees in steps of 10. greetline writes the greeting Hello world!q with no
@@ -62,8 +57,6 @@ set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PACKAGE_HOMEPAGE}")
 # The dependency on libc6, with its version, is worked out from the programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
@@ -71,7 +64,6 @@ set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE ${PACKAGE_LICENSE})
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
-set(CPACK_RPM_PACKAGE_URL "${PACKAGE_HOMEPAGE}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # rpm's changelog: the entry's changes, each "  * " a "- ", two spaces less.
 string(REGEX REPLACE "^\n[^\n]*(.*)" "\\1" rpm_changes "${CHANGELOG_CHANGES}")
