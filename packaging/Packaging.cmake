@@ -49,7 +49,6 @@ scalechart writes a Celsius-to-Fahrenheit conversion table for 0 to 200
 degrees in steps of 10. greetline writes the greeting Hello world!q with no
 line break after it. Neither reads arguments, input, environment or
 files; both report a failed write on standard error and exit with status 1.]])
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
