@@ -12,8 +12,6 @@ if(NOT CHANGELOG_MAINTAINER STREQUAL PACKAGE_CONTACT)
     message(FATAL_ERROR "packaging/changelog's newest entry is signed '${CHANGELOG_MAINTAINER}', "
                         "but the packages name the maintainer '${PACKAGE_CONTACT}' (PACKAGE_CONTACT)")
 endif()
-# LICENSE's licence as SPDX names it; Debian's name, in copyright.in, is Expat.
-set(PACKAGE_LICENSE MIT)
 # LICENSE is the one home of the licence's text, its year and its holder.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence)
 if(NOT licence MATCHES "^MIT License\n\nCopyright \\(c\\) ([0-9]+) ([^\n]+)\n\n(.+[^\n])\n*$")
@@ -61,7 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
-set(CPACK_RPM_PACKAGE_LICENSE ${PACKAGE_LICENSE})
+# LICENSE's licence as SPDX names it; Debian's name, in copyright.in, is Expat.
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # rpm's changelog: the entry's changes, each "  * " a "- ", two spaces less.
