@@ -9,8 +9,9 @@
 #                   copyright that LICENSE gives;
 #   check package   what lintian and rpmlint (in the release gate) cannot
 #                   know: the .rpm holds the .deb's files and says what the
-#                   .deb says, and both hold the install's documents, which
-#                   INSTALL_WORK holds.
+#                   .deb says, with the changelog's newest entry and the C
+#                   library required, and both hold the install's
+#                   documents, which INSTALL_WORK holds.
 # The behaviour suite runs against the .deb's programs, which are stripped.
 #   check_install_and_packages.sh make|check install|package BUILD_DIR WORK_DIR [INSTALL_WORK]
 set -euo pipefail
@@ -92,6 +93,14 @@ check-package)
     holder=$(sed -n '3s/^Copyright (c) [0-9]* //p' "$source_dir/LICENSE")
     vendor=$(rpm --query --package /dev/stdin <"${rpm[0]}" --queryformat '%{VENDOR}')
     [ "$vendor" = "$holder" ] || { echo "the .rpm's vendor is '$vendor', not LICENSE's holder '$holder'"; exit 1; }
+    # Its changelog is the entry made from packaging/changelog's newest
+    # (rpm ends it with a blank line), and it requires the C library, as the
+    # .deb depends on libc6.
+    rpm --query --package /dev/stdin --changelog <"${rpm[0]}" >"$work/rpm-changelog"
+    diff -u --label 'packaging/changelog gives' --label 'the .rpm says' <(cat "$build/rpm-changelog" && echo) \
+        "$work/rpm-changelog"
+    rpm --query --package /dev/stdin --requires <"${rpm[0]}" >"$work/rpm-requires"
+    grep -qE '^libc\.so\.6(\(|$)' "$work/rpm-requires" || { echo "the .rpm requires no C library"; exit 1; }
     ;;
 *)
     echo "usage: check_install_and_packages.sh make|check install|package BUILD_DIR WORK_DIR [INSTALL_WORK]" >&2
