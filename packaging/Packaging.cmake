@@ -1,4 +1,4 @@
-# The release, which `cmake --workflow --preset package` makes in
+# The release, which `cmake --workflow --preset release` makes in
 # ${PROJECT_BINARY_DIR}/dist: a .deb, an .rpm, the source tarball, SHA256SUMS.
 set(PACKAGE_CONTACT "scalechart-greetline maintainers <maintainers@example.org>"
     CACHE STRING "Maintainer of the packages")
