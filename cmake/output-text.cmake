@@ -1,6 +1,7 @@
 # What the programs write, read from the fixtures, its one home: the manual
-# pages, the packages' description and the benchmark quote it from here. It
-# sets the variables that OUTPUT_TEXT names:
+# pages, the packages' description and the benchmark quote it from here, and
+# the README is held to it (tests/check_readme.cmake). It sets the variables
+# that OUTPUT_TEXT names:
 #   GREETING, GREETING_BYTES, GREETING_LAST: greetline's text, its size, its last byte;
 #   TABLE_HEADING, TABLE_LINES, TABLE_BYTES, TABLE_ROWS: scalechart's heading and sizes;
 #   TABLE_FIRST, TABLE_STEP, TABLE_LAST: its Celsius values;
