@@ -10,7 +10,7 @@
 
 int main(void)
 {
-    printf("Hello world!q");
+    printf(GREETING);
 
     if (fflush(stdout) != 0 || ferror(stdout) != 0) {
         const int error = errno;

@@ -1,7 +1,7 @@
 /*
  * A measuring stick for the benchmark, not part of the product: scalechart's
  * algorithm written in C, built with the same settings. It shows what the
- * table costs once printf must format its 42 numbers, so the benchmark can
+ * table costs once printf must format its numbers, so the benchmark can
  * tell how far scalechart is from that floor.
  */
 #include <errno.h>
@@ -14,7 +14,8 @@ int main(void)
     const float upper = 200.0F;
     const float step = 10.0F;
 
-    puts("Celsius to Fahrenheit conversion table\n");
+    /* The heading, from scalechart's fixture, then an empty line. */
+    puts(TABLE_HEADING "\n");
 
     float celsius = lower;
     while (celsius <= upper) {

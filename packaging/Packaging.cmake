@@ -42,11 +42,14 @@ install_gzipped("${PROJECT_BINARY_DIR}/changelog" ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_VENDOR "${LICENSE_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_CONTACT}")
-set(CPACK_PACKAGE_DESCRIPTION [[
-scalechart writes a Celsius-to-Fahrenheit conversion table for 0 to 200
-degrees in steps of 10. greetline writes the greeting Hello world!q with no
+# What the programs write comes from the fixtures (cmake/output-text.cmake);
+# cpack reads it as it is, whatever quotes or backslashes it holds.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_DESCRIPTION "\
+scalechart writes a Celsius-to-Fahrenheit conversion table for ${TABLE_FIRST} to ${TABLE_LAST}
+degrees in steps of ${TABLE_STEP}. greetline writes the greeting ${GREETING} with no
 line break after it. Neither reads arguments, input, environment or
-files; both report a failed write on standard error and exit with status 1.]])
+files; both report a failed write on standard error and exit with status 1.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
