@@ -7,8 +7,9 @@ if(NOT DPKG_PARSECHANGELOG)
                         "install it with 'sudo apt-get install dpkg-dev'.")
 endif()
 foreach(field Version Maintainer Timestamp Changes)
+    # In the C locale, since perl warns of a locale that is not installed.
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env --unset=DPKG_COLORS --unset=DPKG_NLS LC_ALL=C TZ=UTC
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
             "${DPKG_PARSECHANGELOG}" -l "${PROJECT_SOURCE_DIR}/packaging/changelog" -S ${field}
         OUTPUT_VARIABLE value ERROR_VARIABLE errors RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
     # It only warns of an entry without its trailer, or with a date it cannot read.
@@ -18,6 +19,7 @@ foreach(field Version Maintainer Timestamp Changes)
     string(TOUPPER "${field}" name)
     set(CHANGELOG_${name} "${value}")
 endforeach()
+# The days' and months' names in English, whatever the locale's language.
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C date -u -d "@${CHANGELOG_TIMESTAMP}" "+%Y-%m-%d;%a %b %d %Y"
     OUTPUT_VARIABLE dates OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 list(GET dates 0 RELEASE_DATE)

@@ -1,10 +1,12 @@
 # Read by cpack before each generator runs.
 
 # Whatever the shell exports: CMAKE_INSTALL_MODE would stage links in place
-# of files, rpmbuild would follow RPM_CONFIGDIR (and ~/.rpmmacros, below),
-# and in the POSIX locale CPack cannot add a non-ASCII path ("Can't lstat").
-unset(ENV{CMAKE_INSTALL_MODE})
-unset(ENV{RPM_CONFIGDIR})
+# of files, DPKG_ADMINDIR or DPKG_ROOT would leave the .deb without its
+# dependencies, rpmbuild would follow RPM_CONFIGDIR (and ~/.rpmmacros,
+# below), and in the POSIX locale CPack cannot add a non-ASCII path.
+foreach(variable CMAKE_INSTALL_MODE DPKG_ADMINDIR DPKG_ROOT RPM_CONFIGDIR)
+    unset(ENV{${variable}})
+endforeach()
 set(ENV{LC_ALL} C.UTF-8)
 
 set(ENV{SOURCE_DATE_EPOCH} "${CPACK_RELEASE_EPOCH}")

@@ -16,13 +16,6 @@
 #   check_install_and_packages.sh make|check install|package BUILD_DIR WORK_DIR [INSTALL_WORK]
 set -euo pipefail
 shopt -s inherit_errexit
-# The trees are made and read as a plain install and the release's packages
-# are, whatever the shell exports for work of its own (DESTDIR,
-# CMAKE_INSTALL_MODE, DEB_HOST_ARCH, DPKG_ADMINDIR, RPM_CONFIGDIR, a HOME
-# with an .rpmmacros): only PATH and TMPDIR are kept, and HOME, where
-# Debian's rpm keeps its database, is a folder of WORK_DIR.
-[ "${OWN_ENVIRONMENT:-}" = yes ] ||
-    exec env -i PATH="$PATH" ${TMPDIR:+"TMPDIR=$TMPDIR"} HOME="${4:-}/home" OWN_ENVIRONMENT=yes bash "$0" "$@"
 shopt -s nullglob # no package at all is no package, not one named '*.deb'
 step=$1 what=$2 build=$3 work=$4
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +28,7 @@ make-install)
     ;;
 make-package)
     rm -rf "$work"
-    mkdir -p "$HOME"
+    mkdir "$work"
     umask 0077
     # With the release's post-build mends, collected into a folder of the work tree.
     (cd "$work" && cpack -G 'DEB;RPM' --config "$build/CPackConfig.cmake" \

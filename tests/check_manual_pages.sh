@@ -5,11 +5,6 @@
 #   check_manual_pages.sh PAGE...
 set -euo pipefail
 shopt -s inherit_errexit
-# groff and mandoc judge the pages as they ship, whatever the shell exports
-# for work of its own (GROFF_TMAC_PATH, GROFF_FONT_PATH, GROFF_TYPESETTER,
-# MANWIDTH, a HOME of its own): only PATH and TMPDIR are kept.
-[ "${OWN_ENVIRONMENT:-}" = yes ] ||
-    exec env -i PATH="$PATH" ${TMPDIR:+"TMPDIR=$TMPDIR"} OWN_ENVIRONMENT=yes bash "$0" "$@"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
