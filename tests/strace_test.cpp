@@ -32,8 +32,10 @@ TEST(WriteErrorInsideTheTable, FifthTerminalWriteFails)
     EXPECT_EQ(result.err, "scalechart: write error: Input/output error\n");
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_status, 1);
-    // The rows after the failed one are still written, to the last.
-    EXPECT_TRUE(ends_with(result.out, "\n   190 374.00\n   200 392.00\n")) << result.out;
+    // The rows after the failed one are still written, to the last two.
+    const std::string table = read_file(scalechart.fixture());
+    const std::string last_rows = table.substr(table.rfind('\n', table.rfind('\n', table.size() - 2) - 1));
+    EXPECT_TRUE(ends_with(result.out, last_rows)) << result.out;
 }
 
 class OneWrite : public ::testing::TestWithParam<std::tuple<Program, StdoutKind>> {};
