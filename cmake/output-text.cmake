@@ -1,5 +1,5 @@
 # What the programs write, read from the fixtures, its one home: the manual
-# pages, the packages' description and the benchmark quote it from here, and
+# pages, the package's description and the benchmark quote it from here, and
 # the README is held to it (tests/check_readme.cmake). It sets the variables
 # that OUTPUT_TEXT names:
 #   GREETING, GREETING_BYTES, GREETING_LAST: greetline's text, its size, its last byte;

@@ -1,7 +1,7 @@
 # The release, which `cmake --workflow --preset release` makes in
-# ${PROJECT_BINARY_DIR}/dist: a .deb, an .rpm, the source tarball, SHA256SUMS.
+# ${PROJECT_BINARY_DIR}/dist: a .deb, the source tarball, SHA256SUMS.
 set(PACKAGE_CONTACT "scalechart-greetline maintainers <maintainers@example.org>"
-    CACHE STRING "Maintainer of the packages")
+    CACHE STRING "Maintainer of the package")
 # A release is project(VERSION) and a new entry for it, signed by the
 # maintainer, at the top of packaging/changelog.
 if(NOT CHANGELOG_VERSION STREQUAL PROJECT_VERSION)
@@ -10,7 +10,7 @@ if(NOT CHANGELOG_VERSION STREQUAL PROJECT_VERSION)
 endif()
 if(NOT CHANGELOG_MAINTAINER STREQUAL PACKAGE_CONTACT)
     message(FATAL_ERROR "packaging/changelog's newest entry is signed '${CHANGELOG_MAINTAINER}', "
-                        "but the packages name the maintainer '${PACKAGE_CONTACT}' (PACKAGE_CONTACT)")
+                        "but the package names the maintainer '${PACKAGE_CONTACT}' (PACKAGE_CONTACT)")
 endif()
 # LICENSE is the one home of the licence's text, its year and its holder.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence)
@@ -34,13 +34,12 @@ if(NOT RELEASE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is no number of seconds: '${RELEASE_EPOCH}'")
 endif()
 
-# What both packages hold beside the programs and their manual pages.
+# What the package holds beside the programs and their manual pages.
 configure_file(packaging/copyright.in copyright @ONLY)
 configure_file(packaging/changelog changelog COPYONLY)
 install(FILES "${PROJECT_BINARY_DIR}/copyright" DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install_gzipped("${PROJECT_BINARY_DIR}/changelog" ${CMAKE_INSTALL_DOCDIR})
 
-set(CPACK_PACKAGE_VENDOR "${LICENSE_HOLDER}")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_CONTACT}")
 # What the programs write comes from the fixtures (cmake/output-text.cmake);
 # cpack reads it as it is, whatever quotes or backslashes it holds.
@@ -52,40 +51,12 @@ line break after it. Neither reads arguments, input, environment or
 files; both report a failed write on standard error and exit with status 1.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The dependency on libc6, with its version, is worked out from the programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-
-set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_RELEASE 1)
-# LICENSE's licence as SPDX names it; Debian's name, in copyright.in, is Expat.
-set(CPACK_RPM_PACKAGE_LICENSE MIT)
-set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
-set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-# rpm's changelog: the entry's changes, each "  * " a "- ", two spaces less.
-string(REGEX REPLACE "^\n[^\n]*(.*)" "\\1" rpm_changes "${CHANGELOG_CHANGES}")
-string(REPLACE "\n." "\n" rpm_changes "${rpm_changes}")
-string(REPLACE "\n  * " "\n- " rpm_changes "${rpm_changes}")
-string(REPLACE "\n  " "\n" rpm_changes "${rpm_changes}")
-string(STRIP "${rpm_changes}" rpm_changes)
-set(CPACK_RPM_CHANGELOG_FILE "${PROJECT_BINARY_DIR}/rpm-changelog")
-file(WRITE "${CPACK_RPM_CHANGELOG_FILE}" "* ${RELEASE_DATE_RPM} ${CHANGELOG_MAINTAINER} - "
-    "${CHANGELOG_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}\n${rpm_changes}\n")
-# The system owns these folders; the package owns only its own.
-set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
-# No build host or time, file times the release's, and the .deb's files: no
-# debug package, no build-id links, no second stripping.
-set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_CONTACT}
-%define _buildhost reproducible
-%define use_source_date_epoch_as_buildtime 1
-%define clamp_mtime_to_source_date_epoch 1
-%define debug_package %{nil}
-%define _build_id_links none
-%define __os_install_post %{nil}")
 
 # Read by cpack's scripts, in packaging/.
 set(CPACK_RELEASE_EPOCH "${RELEASE_EPOCH}")

@@ -1,12 +1,12 @@
 # The newest entry of packaging/changelog, the project's one changelog:
-# CHANGELOG_VERSION, _MAINTAINER, _TIMESTAMP and _CHANGES, and its date in
-# UTC, RELEASE_DATE (2026-12-22) and RELEASE_DATE_RPM (Tue Dec 22 2026).
+# CHANGELOG_VERSION, _MAINTAINER and _TIMESTAMP, and its date in UTC,
+# RELEASE_DATE (2026-12-22).
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
 if(NOT DPKG_PARSECHANGELOG)
     message(FATAL_ERROR "Reading packaging/changelog needs dpkg-parsechangelog: "
                         "install it with 'sudo apt-get install dpkg-dev'.")
 endif()
-foreach(field Version Maintainer Timestamp Changes)
+foreach(field Version Maintainer Timestamp)
     # In the C locale, since perl warns of a locale that is not installed.
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
@@ -19,8 +19,5 @@ foreach(field Version Maintainer Timestamp Changes)
     string(TOUPPER "${field}" name)
     set(CHANGELOG_${name} "${value}")
 endforeach()
-# The days' and months' names in English, whatever the locale's language.
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C date -u -d "@${CHANGELOG_TIMESTAMP}" "+%Y-%m-%d;%a %b %d %Y"
-    OUTPUT_VARIABLE dates OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-list(GET dates 0 RELEASE_DATE)
-list(GET dates 1 RELEASE_DATE_RPM)
+execute_process(COMMAND date -u -d "@${CHANGELOG_TIMESTAMP}" +%Y-%m-%d
+    OUTPUT_VARIABLE RELEASE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

@@ -10,6 +10,6 @@ endforeach()
 # Folders that CPack made follow the packager's umask.
 execute_process(COMMAND chmod -R u=rwX,go=rX "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" COMMAND_ERROR_IS_FATAL ANY)
 
-# rpm's clamp to SOURCE_DATE_EPOCH leaves older files their own times.
+# CPack's clamp to SOURCE_DATE_EPOCH leaves older files their own times.
 execute_process(COMMAND find "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" -exec touch -h -d "@${CPACK_RELEASE_EPOCH}" {} +
     COMMAND_ERROR_IS_FATAL ANY)

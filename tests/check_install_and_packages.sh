@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
-# The install and the packages, each made by one test and checked by another:
+# The install and the package, each made by one test and checked by another:
 #   make install    `cmake --install` into WORK/prefix, under umask 0077, so
 #                   that only the modes the build sets survive;
-#   make package    the .deb and the .rpm, made as the release makes them and
-#                   under umask 0077, unpacked into WORK/deb and WORK/rpm;
+#   make package    the .deb, made as the release makes it and under umask
+#                   0077, unpacked into WORK/deb;
 #   check install   the prefix's files and modes, and their bytes: the
 #                   build's programs, manual pages and changelog, and the
 #                   copyright that LICENSE gives;
-#   check package   what lintian and rpmlint (in the release gate) cannot
-#                   know: the .rpm holds the .deb's files and says what the
-#                   .deb says, with the changelog's newest entry and the C
-#                   library required, and both hold the install's
-#                   documents, which INSTALL_WORK holds.
+#   check package   what lintian (in the release gate) cannot know: the .deb
+#                   holds the install's documents, which INSTALL_WORK holds.
 # The behaviour suite runs against the .deb's programs, which are stripped.
 #   check_install_and_packages.sh make|check install|package BUILD_DIR WORK_DIR [INSTALL_WORK]
 set -euo pipefail
@@ -31,16 +28,13 @@ make-package)
     mkdir "$work"
     umask 0077
     # With the release's post-build mends, collected into a folder of the work tree.
-    (cd "$work" && cpack -G 'DEB;RPM' --config "$build/CPackConfig.cmake" \
-        -D CPACK_RELEASE_DIRECTORY="$work/packages" >/dev/null)
-    debs=("$work"/packages/*.deb) rpms=("$work"/packages/*.rpm)
-    if [ ${#debs[@]} -ne 1 ] || [ ${#rpms[@]} -ne 1 ]; then
-        echo "expected one .deb and one .rpm, found: ${debs[*]} ${rpms[*]}"
+    (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -D CPACK_RELEASE_DIRECTORY="$work/packages" >/dev/null)
+    debs=("$work"/packages/*.deb)
+    if [ ${#debs[@]} -ne 1 ]; then
+        echo "expected one .deb, found: ${debs[*]}"
         exit 1
     fi
     dpkg-deb --extract "${debs[0]}" "$work/deb"
-    mkdir "$work/rpm"
-    rpm2archive - <"${rpms[0]}" | tar -C "$work/rpm" -xzf -
     ;;
 check-install)
     prefix=$work/prefix
@@ -72,28 +66,7 @@ LISTING
     ;;
 check-package)
     install_work=${5:?"no INSTALL_WORK"}
-    diff -r "$work/deb" "$work/rpm"
     diff -r "$install_work/prefix/share" "$work/deb/usr/share"
-    deb=("$work"/packages/*.deb) rpm=("$work"/packages/*.rpm)
-    # rpm expands its arguments as patterns ({a,b}, *): the package comes on
-    # standard input instead, whatever its path holds.
-    # shellcheck disable=SC2016 # dpkg-deb's own ${Field}s
-    dpkg-deb --showformat '${Package}\n${Version}\n${Maintainer}\n${Homepage}\n${Description}\n' --show "${deb[0]}" |
-        sed '6,$s/^ //' >"$work/deb-fields"
-    rpm --query --package /dev/stdin <"${rpm[0]}" \
-        --queryformat '%{NAME}\n%{VERSION}\n%{PACKAGER}\n%{URL}\n%{SUMMARY}\n%{DESCRIPTION}\n' >"$work/rpm-fields"
-    diff -u --label 'the .deb says' --label 'the .rpm says' "$work/deb-fields" "$work/rpm-fields"
-    holder=$(sed -n '3s/^Copyright (c) [0-9]* //p' "$source_dir/LICENSE")
-    vendor=$(rpm --query --package /dev/stdin <"${rpm[0]}" --queryformat '%{VENDOR}')
-    [ "$vendor" = "$holder" ] || { echo "the .rpm's vendor is '$vendor', not LICENSE's holder '$holder'"; exit 1; }
-    # Its changelog is the entry made from packaging/changelog's newest
-    # (rpm ends it with a blank line), and it requires the C library, as the
-    # .deb depends on libc6.
-    rpm --query --package /dev/stdin --changelog <"${rpm[0]}" >"$work/rpm-changelog"
-    diff -u --label 'packaging/changelog gives' --label 'the .rpm says' <(cat "$build/rpm-changelog" && echo) \
-        "$work/rpm-changelog"
-    rpm --query --package /dev/stdin --requires <"${rpm[0]}" >"$work/rpm-requires"
-    grep -qE '^libc\.so\.6(\(|$)' "$work/rpm-requires" || { echo "the .rpm requires no C library"; exit 1; }
     ;;
 *)
     echo "usage: check_install_and_packages.sh make|check install|package BUILD_DIR WORK_DIR [INSTALL_WORK]" >&2
