@@ -72,7 +72,8 @@ include(CPack)
 # new release directory. git hears only PATH and HOME of the environment,
 # where GIT_DIR, say, would give another commit's files and GZIP other
 # bytes, and the settings that the packager's git configuration could
-# change (umask, line ends, attributes) are pinned.
+# change (umask, line ends, attributes) are pinned. It trusts the tree,
+# which may be another user's, for this command alone.
 find_package(Git)
 if(EXISTS "${PROJECT_SOURCE_DIR}/.git" AND NOT GIT_FOUND)
     add_custom_target(source_tarball
@@ -83,9 +84,9 @@ elseif(EXISTS "${PROJECT_SOURCE_DIR}/.git")
     add_custom_target(source_tarball
         COMMAND "${CMAKE_COMMAND}" -E rm -rf "${CPACK_RELEASE_DIRECTORY}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${CPACK_RELEASE_DIRECTORY}"
-        COMMAND env -i "PATH=$ENV{PATH}" "HOME=$ENV{HOME}" "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" -c tar.umask=0002
-            -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null -c "tar.tar.gz.command=gzip -9n"
-            archive --format=tar.gz "--prefix=${PROJECT_NAME}-${PROJECT_VERSION}/"
+        COMMAND env -i "PATH=$ENV{PATH}" "HOME=$ENV{HOME}" "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}"
+            -c safe.directory=* -c tar.umask=0002 -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null
+            -c "tar.tar.gz.command=gzip -9n" archive --format=tar.gz "--prefix=${PROJECT_NAME}-${PROJECT_VERSION}/"
             -o "${CPACK_RELEASE_DIRECTORY}/${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz" HEAD
         VERBATIM)
 else()
